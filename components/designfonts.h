@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#pragma once
+
+class QWidget;
+
+// The window's faces are the classic Windows ones. Teaches Qt the nearest
+// faces a Linux desktop has for each, in order of preference.
+void installFontSubstitutes();
+
+// The layout gives font sizes in points as designed at 96 pixels per inch,
+// and its geometry in pixels. Turns every font set on root or below it into
+// the pixel height it stands for, so the text keeps fitting the fixed
+// geometry whatever the desktop's logical DPI is.
+void useDesignPixelFonts(QWidget *root);

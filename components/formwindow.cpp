@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#include "formwindow.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+FormWindow::FormWindow(QWidget *parent) : QWidget(parent) {}
+
+int FormWindow::outerWidth() const
+{
+    return frameGeometry().width();
+}
+
+int FormWindow::outerHeight() const
+{
+    return frameGeometry().height();
+}
+
+QColor FormWindow::color() const
+{
+    // Unset means the face colour of the user's scheme.
+    return color_.isValid() ? color_ : palette().color(QPalette::Button);
+}
+
+void FormWindow::setColor(const QColor &color)
+{
+    color_ = color;
+    update();
+}
+
+void FormWindow::showCentred()
+{
+    outerSize_ = size();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + (screen.width() - outerSize_.width()) / 2,
+         screen.y() + (screen.height() - outerSize_.height()) / 2);
+    show();
+}
+
+void FormWindow::setBorderless()
+{
+    if (windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    const bool wasVisible = isVisible();
+    // Changing the flags takes the native window down; bring it back unless
+    // the caller shows it again in the meantime.
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    if (wasVisible) {
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible())
+                show();
+        });
+    }
+}
+
+void FormWindow::setOuterBounds(const QRect &bounds)
+{
+    const bool borderless = windowFlags().testFlag(Qt::FramelessWindowHint);
+    QScreen *target = QGuiApplication::screenAt(bounds.center());
+    if (borderless && target && bounds == target->geometry()) {
+        // Moving or resizing a full-screen window would drop its state.
+        if (isFullScreen() && geometry() == bounds)
+            return;
+        setGeometry(bounds);
+        showFullScreen();
+        return;
+    }
+    if (isFullScreen())
+        showNormal();
+    outerSize_ = bounds.size();
+    const QMargins m = borderless ? QMargins() : currentFrameMargins();
+    fittedMargins_ = m;
+    move(bounds.topLeft());
+    resize(bounds.width() - m.left() - m.right(), bounds.height() - m.top() - m.bottom());
+}
+
+QMargins FormWindow::currentFrameMargins() const
+{
+    const QWindow *native = windowHandle();
+    return native ? native->frameMargins() : QMargins();
+}
+
+void FormWindow::fitClientToFrame()
+{
+    if (!outerSize_.isValid() || isFullScreen() || windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    const QMargins m = currentFrameMargins();
+    if (m == fittedMargins_) {
+        // A resize under the same frame is the user's: that is the new outer size.
+        outerSize_ = frameGeometry().size();
+        return;
+    }
+    fittedMargins_ = m;
+    const QPoint frameTopLeft = frameGeometry().topLeft();
+    resize(outerSize_.width() - m.left() - m.right(), outerSize_.height() - m.top() - m.bottom());
+    move(frameTopLeft);
+}
+
+bool FormWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        fitClientToFrame();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void FormWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), color());
+}

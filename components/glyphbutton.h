@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#pragma once
+
+#include <QIcon>
+#include <QPushButton>
+
+// A push button whose picture comes from one strip of equally wide images
+// side by side: the first for the normal state, the second (if any) for the
+// disabled state. The picture shows left of the caption. Every resolution the
+// strip comes in (a file and its @2x twin) is split alike, so the picture
+// stays sharp on a high-density screen.
+class GlyphButton : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(QIcon glyph READ glyph WRITE setGlyph)
+    Q_PROPERTY(int numGlyphs READ numGlyphs WRITE setNumGlyphs)
+
+public:
+    explicit GlyphButton(QWidget *parent = nullptr);
+
+    QIcon glyph() const { return glyph_; }
+    void setGlyph(const QIcon &strip);
+    int numGlyphs() const { return numGlyphs_; }
+    void setNumGlyphs(int count);
+
+private:
+    void rebuildIcon();
+
+    QIcon glyph_;
+    int numGlyphs_ = 1;
+};

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A rectangle drawn as an outline of penWidth pixels lying wholly inside the
+// widget's bounds, filled with a brush pattern whose gaps stay transparent so
+// the window's colour shows through. The whole rectangle, gaps included,
+// takes the mouse: every button press (and the press half of a double-click)
+// is reported through mouseDown the moment the button goes down.
+class HatchedShape : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor)
+    Q_PROPERTY(int penWidth READ penWidth WRITE setPenWidth)
+    Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+    Q_PROPERTY(Qt::BrushStyle brushStyle READ brushStyle WRITE setBrushStyle)
+
+public:
+    explicit HatchedShape(QWidget *parent = nullptr);
+
+    QColor penColor() const { return penColor_; }
+    void setPenColor(const QColor &color);
+    int penWidth() const { return penWidth_; }
+    void setPenWidth(int width);
+    QColor brushColor() const { return brushColor_; }
+    void setBrushColor(const QColor &color);
+    Qt::BrushStyle brushStyle() const { return brushStyle_; }
+    void setBrushStyle(Qt::BrushStyle style);
+
+signals:
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QColor penColor_ = Qt::black;
+    int penWidth_ = 1;
+    QColor brushColor_ = Qt::white;
+    Qt::BrushStyle brushStyle_ = Qt::SolidPattern;
+};

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+//
+// Looks at an X server the way a player's eyes and ears would, for the
+// end-to-end tests:
+//   xwatch bells            one line "bell <ms>" per bell rung, until killed
+//   xwatch cursor           "blank" if the pointer's sprite is fully transparent, else "visible"
+//   xwatch target           "X Y" of the top-left corner of the first white outline
+//                           at least 240 pixels wide on screen, or "none"
+//   xwatch colour RRGGBB    "X Y" of the first pixel of that colour (rows top down), or "none"
+//   xwatch count RRGGBB X Y W H   how many pixels of that colour lie in the rectangle
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+int watchBells(Display *dpy)
+{
+    int opcode, event, error, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (!XkbQueryExtension(dpy, &opcode, &event, &error, &major, &minor)) {
+        std::fprintf(stderr, "xwatch: no XKB on this display\n");
+        return 2;
+    }
+    XkbSelectEvents(dpy, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+    // Keep the server from also sounding anything.
+    XkbChangeEnabledControls(dpy, XkbUseCoreKbd, XkbAudibleBellMask, 0);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        XEvent ev;
+        XNextEvent(dpy, &ev);
+        if (ev.type == event && reinterpret_cast<XkbAnyEvent *>(&ev)->xkb_type == XkbBellNotify) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count();
+            std::printf("bell %lld\n", static_cast<long long>(ms));
+            std::fflush(stdout);
+        }
+    }
+}
+
+int cursorState(Display *dpy)
+{
+    XFixesCursorImage *image = XFixesGetCursorImage(dpy);
+    if (!image) {
+        std::fprintf(stderr, "xwatch: no cursor image\n");
+        return 2;
+    }
+    bool blank = true;
+    for (int i = 0; i < image->width * image->height; ++i)
+        if ((image->pixels[i] >> 24) & 0xff)
+            blank = false;
+    std::printf("%s\n", blank ? "blank" : "visible");
+    XFree(image);
+    return 0;
+}
+
+struct Screenshot {
+    XImage *image = nullptr;
+    int width = 0, height = 0;
+    explicit Screenshot(Display *dpy)
+    {
+        XWindowAttributes attrs;
+        XGetWindowAttributes(dpy, DefaultRootWindow(dpy), &attrs);
+        width = attrs.width;
+        height = attrs.height;
+        image = XGetImage(dpy, DefaultRootWindow(dpy), 0, 0, width, height, AllPlanes, ZPixmap);
+    }
+    ~Screenshot()
+    {
+        if (image)
+            XDestroyImage(image);
+    }
+    unsigned long rgb(int x, int y) const { return XGetPixel(image, x, y) & 0xffffff; }
+};
+
+int findTarget(Display *dpy)
+{
+    const Screenshot shot(dpy);
+    for (int y = 0; y < shot.height; ++y) {
+        int run = 0;
+        for (int x = 0; x < shot.width; ++x) {
+            run = shot.rgb(x, y) == 0xffffff ? run + 1 : 0;
+            if (run >= 240) {
+                std::printf("%d %d\n", x - run + 1, y);
+                return 0;
+            }
+        }
+    }
+    std::printf("none\n");
+    return 0;
+}
+
+int findColour(Display *dpy, unsigned long colour)
+{
+    const Screenshot shot(dpy);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (shot.rgb(x, y) == colour) {
+                std::printf("%d %d\n", x, y);
+                return 0;
+            }
+    std::printf("none\n");
+    return 0;
+}
+
+int countColour(Display *dpy, unsigned long colour, int x0, int y0, int w, int h)
+{
+    const Screenshot shot(dpy);
+    long count = 0;
+    for (int y = std::max(0, y0); y < std::min(shot.height, y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(shot.width, x0 + w); ++x)
+            count += shot.rgb(x, y) == colour;
+    std::printf("%ld\n", count);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: xwatch bells|cursor|target|colour RRGGBB|count RRGGBB X Y W H\n");
+        return 2;
+    }
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) {
+        std::fprintf(stderr, "xwatch: cannot open display\n");
+        return 2;
+    }
+    const std::string what = argv[1];
+    if (what == "bells")
+        return watchBells(dpy);
+    if (what == "cursor")
+        return cursorState(dpy);
+    if (what == "target")
+        return findTarget(dpy);
+    if (what == "colour" && argc == 3)
+        return findColour(dpy, std::strtoul(argv[2], nullptr, 16));
+    if (what == "count" && argc == 7)
+        return countColour(dpy, std::strtoul(argv[2], nullptr, 16), std::atoi(argv[3]),
+                           std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+    std::fprintf(stderr, "xwatch: unknown request\n");
+    return 2;
+}

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "designfonts.h"
+#include "enabletimer.h"
+#include "glyphbutton.h"
+#include "hatchedshape.h"
+#include "mouselabel.h"
+#include "windowedpanel.h"
+
+namespace {
+// A parent that counts the mouse presses and double-clicks that reach it.
+class Backdrop : public QWidget
+{
+public:
+    int presses = 0;
+    int doubleClicks = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+    void mouseDoubleClickEvent(QMouseEvent *) override { ++doubleClicks; }
+};
+}  // namespace
+
+class TestComponents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enablingAnEnabledTimerDoesNotPostponeItsTick()
+    {
+        EnableTimer timer;
+        timer.setInterval(300);
+        QSignalSpy ticks(&timer, &EnableTimer::timeout);
+        QElapsedTimer clock;
+        clock.start();
+        timer.setEnabled(true);
+        QTest::qWait(150);
+        timer.setEnabled(true);
+        QVERIFY(ticks.wait(1000));
+        QVERIFY2(clock.elapsed() < 420, qPrintable(QString::number(clock.elapsed())));
+        timer.setEnabled(false);
+        QVERIFY(!timer.enabled());
+        QVERIFY(!ticks.wait(500));
+    }
+
+    void labelTakesPressesAndDoubleClicks()
+    {
+        Backdrop backdrop;
+        backdrop.resize(200, 100);
+        auto *label = new MouseLabel(&backdrop);
+        label->setCaption(QStringLiteral("Click Me!"));
+        backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mousePress(label, Qt::RightButton, {}, QPoint(2, 2));
+        QCOMPARE(backdrop.presses, 0);
+        QCOMPARE(backdrop.doubleClicks, 0);
+        QVERIFY(label->autoFillBackground());
+    }
+
+    void labelFitsItsTextAtOnce()
+    {
+        MouseLabel label;
+        label.setCaption(QStringLiteral("Click Me!"));
+        const QSize shortSize = label.size();
+        QCOMPARE(shortSize, label.sizeHint());
+        label.setCaption(QStringLiteral("Click Me! Click Me!"));
+        QVERIFY(label.width() > shortSize.width());
+        QFont big = label.font();
+        big.setPixelSize(40);
+        label.setFont(big);
+        QCOMPARE(label.size(), label.sizeHint());
+    }
+
+    void panelKeepsPressesOnItsBareSurface()
+    {
+        Backdrop backdrop;
+        backdrop.resize(200, 100);
+        auto *panel = new WindowedPanel(&backdrop);
+        panel->setGeometry(0, 0, 100, 50);
+        backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+        QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseDClick(panel, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(backdrop.presses, 0);
+        QCOMPARE(backdrop.doubleClicks, 0);
+    }
+
+    void shapeReportsEveryButtonAndBothPressesOfADoubleClick()
+    {
+        Backdrop backdrop;
+        backdrop.resize(200, 200);
+        auto *shape = new HatchedShape(&backdrop);
+        shape->setGeometry(10, 10, 100, 100);
+        backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+        QSignalSpy downs(shape, &HatchedShape::mouseDown);
+        QTest::mousePress(shape, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 50));
+        QTest::mouseRelease(shape, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 50));
+        QTest::mousePress(shape, Qt::RightButton, {}, QPoint(0, 0));
+        QTest::mousePress(shape, Qt::MiddleButton, Qt::ControlModifier, QPoint(99, 99));
+        QCOMPARE(downs.count(), 3);
+        QCOMPARE(downs.at(1).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+        QTest::mouseDClick(shape, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(downs.count(), 4);
+        QCOMPARE(backdrop.presses, 0);
+        QCOMPARE(backdrop.doubleClicks, 0);
+    }
+
+    void shapeDrawsOutlineInsideItsBoundsAndLeavesHatchGapsOpen()
+    {
+        QWidget backdrop;
+        backdrop.resize(60, 60);
+        backdrop.setAutoFillBackground(true);
+        QPalette pal;
+        pal.setColor(QPalette::Window, Qt::black);
+        backdrop.setPalette(pal);
+        auto *shape = new HatchedShape(&backdrop);
+        shape->setGeometry(10, 10, 40, 30);
+        shape->setPenColor(Qt::white);
+        shape->setPenWidth(3);
+        shape->setBrushStyle(Qt::DiagCrossPattern);
+        const QImage img = backdrop.grab().toImage();
+        const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(img.pixel(10 + i, 25), white);  // left band
+            QCOMPARE(img.pixel(49 - i, 25), white);  // right band
+            QCOMPARE(img.pixel(30, 10 + i), white);  // top band
+            QCOMPARE(img.pixel(30, 39 - i), white);  // bottom band
+        }
+        QCOMPARE(img.pixel(9, 25), black);
+        QCOMPARE(img.pixel(50, 25), black);
+        QCOMPARE(img.pixel(30, 40), black);
+        int hatch = 0, gaps = 0;
+        for (int y = 13; y < 37; ++y)
+            for (int x = 13; x < 47; ++x)
+                (img.pixel(x, y) == white ? hatch : gaps) += 1;
+        QVERIFY2(hatch > 50 && gaps > 200, qPrintable(QStringLiteral("%1/%2").arg(hatch).arg(gaps)));
+    }
+
+    void glyphStripSplitsIntoNormalAndDisabledImages()
+    {
+        QPixmap strip(32, 16);
+        strip.fill(Qt::red);
+        QPainter(&strip).fillRect(16, 0, 16, 16, Qt::gray);
+        GlyphButton button;
+        button.setNumGlyphs(2);
+        button.setGlyph(QIcon(strip));
+        QCOMPARE(button.iconSize(), QSize(16, 16));
+        const QImage normal = button.icon().pixmap(QSize(16, 16), 1.0, QIcon::Normal).toImage();
+        const QImage disabled = button.icon().pixmap(QSize(16, 16), 1.0, QIcon::Disabled).toImage();
+        QCOMPARE(normal.size(), QSize(16, 16));
+        QCOMPARE(normal.pixelColor(8, 8), QColor(Qt::red));
+        QCOMPARE(disabled.pixelColor(8, 8), QColor(Qt::gray));
+    }
+
+    void designPointSizesBecomePixelHeights()
+    {
+        QWidget root;
+        auto *child = new QWidget(&root);
+        auto *plain = new QWidget(&root);
+        QFont nine;
+        nine.setPointSize(9);
+        root.setFont(nine);
+        QFont ten;
+        ten.setPointSize(10);
+        child->setFont(ten);
+        useDesignPixelFonts(&root);
+        QCOMPARE(root.font().pixelSize(), 12);
+        QCOMPARE(child->font().pixelSize(), 13);
+        QCOMPARE(plain->font().pixelSize(), 12);
+    }
+};
+
+QTEST_MAIN(TestComponents)
+#include "tst_components.moc"
