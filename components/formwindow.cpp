@@ -36,8 +36,9 @@ void FormWindow::showCentred()
 {
     outerSize_ = size();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + (screen.width() - outerSize_.width()) / 2,
-         screen.y() + (screen.height() - outerSize_.height()) / 2);
+    pendingFramePos_ = QPoint(screen.x() + (screen.width() - outerSize_.width()) / 2,
+                              screen.y() + (screen.height() - outerSize_.height()) / 2);
+    move(*pendingFramePos_);
     show();
 }
 
@@ -95,7 +96,8 @@ void FormWindow::fitClientToFrame()
         return;
     }
     fittedMargins_ = m;
-    const QPoint frameTopLeft = frameGeometry().topLeft();
+    const QPoint frameTopLeft = pendingFramePos_.value_or(frameGeometry().topLeft());
+    pendingFramePos_.reset();
     resize(outerSize_.width() - m.left() - m.right(), outerSize_.height() - m.top() - m.bottom());
     move(frameTopLeft);
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QMargins>
 #include <QWidget>
+#include <optional>
 
 // A top-level window measured the way its layout is: by its outer size, frame
 // and title bar included, as the window manager draws them.
@@ -51,6 +52,8 @@ private:
     void fitClientToFrame();
 
     QSize outerSize_;
+    // Where the frame was meant to go, until the frame has been fitted once.
+    std::optional<QPoint> pendingFramePos_;
     QMargins fittedMargins_;
     QColor color_;
 };

@@ -33,19 +33,20 @@ struct GameWindow {
     TfrmMain *operator->() const { return window.get(); }
 
     QPoint targetPos() const { return window->TPaper->pos(); }
+    // A point on the target's hatched frame, clear of anything above it.
+    QPoint onTarget() const { return targetPos() + QPoint(4, 4); }
 };
 
-// The press of a real mouse button, with any button and modifiers.
-inline void pressOn(QWidget *w, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+// Mouse input through the window, as the platform delivers it: Qt finds the
+// widget under the point, and a second press soon after the first becomes a
+// double-click. Points are in the window's client coordinates.
+inline void clickAt(QWidget *window, QPoint at, Qt::MouseButton button = Qt::LeftButton,
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::mousePress(w, button, modifiers, at);
-    QTest::mouseRelease(w, button, modifiers, at);
+    QTest::mouseClick(window->windowHandle(), button, modifiers, at);
 }
 
-// A real double-click: press, release, then the double-click Qt makes of the second press.
-inline void doubleClickOn(QWidget *w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+inline void doubleClickAt(QWidget *window, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
-    pressOn(w, at, button);
-    QTest::mouseDClick(w, button, Qt::NoModifier, at);
+    QTest::mouseDClick(window->windowHandle(), button, Qt::NoModifier, at);
 }

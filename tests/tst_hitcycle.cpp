@@ -1,4 +1,191 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void none(){} };
-QTEST_MAIN(T)
+
+#include "gamewindow.h"
+
+namespace {
+// Counts how often a widget is moved.
+class MoveCounter : public QObject
+{
+public:
+    explicit MoveCounter(QWidget *w) { w->installEventFilter(this); }
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        moves += e->type() == QEvent::Move;
+        return false;
+    }
+};
+}  // namespace
+
+class TestHitCycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hitBeepsShowsHitThenJumpsAfterHalfASecond()
+    {
+        GameWindow game;
+        MoveCounter counter(game->TPaper);
+        QElapsedTimer clock;
+        clock.start();
+        clickAt(game.window.get(), game.onTarget());
+        QCOMPARE(game.beeps, 1);
+        QCOMPARE(game->lblGuide->text(), QStringLiteral("Hit!"));
+        QVERIFY(!game->lblGuide->isVisible());  // before play the label is still hidden
+        QTest::qWait(400);
+        QCOMPARE(counter.moves, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(counter.moves, 1, 1000);
+        QVERIFY2(qAbs(clock.elapsed() - 500) < 60, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(game->lblGuide->text(), QStringLiteral("Click Me!"));
+        QVERIFY(game->lblGuide->isVisible());
+        QCOMPARE(game->lblGuide->pos(), game.targetPos() + QPoint(0, 193));
+        QVERIFY(!game->Timer1->enabled());
+        // The memo and the panel stay where they were.
+        QCOMPARE(game->MemoGuidance->pos(), QPoint(24, 96));
+        QCOMPARE(game->Panel1->pos(), QPoint(0, 0));
+    }
+
+    void quickPressesRingEachTimeButMoveOnceFromTheFirst()
+    {
+        GameWindow game;
+        MoveCounter counter(game->TPaper);
+        QElapsedTimer clock;
+        clock.start();
+        clickAt(game.window.get(), game.onTarget());
+        QTest::qWait(150);
+        clickAt(game.window.get(), game.onTarget());
+        QTest::qWait(150);
+        clickAt(game.window.get(), game.onTarget());
+        QCOMPARE(game.beeps, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(counter.moves, 1, 1000);
+        QVERIFY2(clock.elapsed() < 560, qPrintable(QString::number(clock.elapsed())));
+        QTest::qWait(700);
+        QCOMPARE(counter.moves, 1);
+    }
+
+    void doubleClickOnTheTargetIsTwoHitsAndOneMove()
+    {
+        GameWindow game;
+        MoveCounter counter(game->TPaper);
+        doubleClickAt(game.window.get(), game.onTarget());
+        QCOMPARE(game.beeps, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(counter.moves, 1, 1000);
+        QTest::qWait(600);
+        QCOMPARE(counter.moves, 1);
+    }
+
+    void everyButtonAndModifierHits_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers();
+        QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers();
+        QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers();
+        QTest::newRow("shift+ctrl left") << Qt::LeftButton
+                                         << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::newRow("alt right") << Qt::RightButton << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
+
+    void everyButtonAndModifierHits()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        GameWindow game;
+        clickAt(game.window.get(), game->TPaper->geometry().bottomRight(), button, modifiers);
+        QCOMPARE(game.beeps, 1);
+        QCOMPARE(game->lblGuide->text(), QStringLiteral("Hit!"));
+        QVERIFY(game->Timer1->enabled());
+    }
+
+    void pressesOffTheTargetDoNothing()
+    {
+        GameWindow game;
+        game->Timer1Timer(game->Timer1);  // place it, so its label shows below it
+        QWidget *w = game.window.get();
+        const QRect target = game->TPaper->geometry();
+        const QPoint outside[] = {game->lblGuide->geometry().topLeft(), target.bottomRight() + QPoint(1, 0),
+                                  target.bottomRight() + QPoint(0, 1), game->MemoGuidance->geometry().center(),
+                                  game->Panel1->geometry().bottomRight()};
+        for (const QPoint &p : outside) {
+            QVERIFY(game->childAt(p) != game->TPaper);
+            clickAt(w, p);
+            doubleClickAt(w, p);
+        }
+        QCOMPARE(game.beeps, 0);
+        QVERIFY(!game->Timer1->enabled());
+    }
+
+    void aLabelOverTheTargetTakesThePress()
+    {
+        GameWindow game;
+        game->lblExit->move(0, 90);
+        game->lblExit->setVisible(true);
+        clickAt(game.window.get(), QPoint(12, 95));
+        doubleClickAt(game.window.get(), QPoint(12, 95));
+        QCOMPARE(game.beeps, 0);
+        clickAt(game.window.get(), QPoint(12, 88));
+        QCOMPARE(game.beeps, 1);
+    }
+
+    void placementFollowsTheClockToTheMillisecondXBeforeY()
+    {
+        GameWindow game;
+        game.now = QTime(8, 30, 15, 123);
+        PlaceTarget();
+        QRandomGenerator reference(quint32(game.now.msecsSinceStartOfDay()));
+        const int x = int(reference.bounded(quint32(277 - 249)));
+        const int y = int(reference.bounded(quint32(310 - 193)));
+        QCOMPARE(game.targetPos(), QPoint(x, y));
+        game->TPaper->move(0, 0);
+        PlaceTarget();
+        QCOMPARE(game.targetPos(), QPoint(x, y));  // reseeded: same time, same place
+        QSet<QPoint> places;
+        for (int ms = 0; ms < 50; ++ms) {
+            game.now = QTime(8, 30, 15, ms);
+            PlaceTarget();
+            places.insert(game.targetPos());
+        }
+        QVERIFY(places.size() > 30);
+    }
+
+    void placementStaysWithinTheOuterSize_data()
+    {
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("maximum");
+        QTest::newRow("setup window") << QSize(277, 310) << QPoint(27, 116);
+        QTest::newRow("wider") << QSize(400, 310) << QPoint(150, 116);
+        QTest::newRow("one pixel to spare") << QSize(250, 194) << QPoint(0, 0);
+        QTest::newRow("shrunk below the target") << QSize(120, 100) << QPoint(0, 0);
+    }
+
+    void placementStaysWithinTheOuterSize()
+    {
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, maximum);
+        GameWindow game;
+        const QMargins m = game->windowHandle()->frameMargins();
+        game->setMinimumSize(0, 0);
+        game->resize(outer.width() - m.left() - m.right(), outer.height() - m.top() - m.bottom());
+        QTRY_COMPARE(game->frameGeometry().size(), outer);
+        QPoint seenMax(-1, -1);
+        for (int ms = 0; ms < 3000; ms += 7) {
+            game.now = QTime(0, 0).addMSecs(ms * 997);
+            PlaceTarget();
+            const QPoint p = game.targetPos();
+            QVERIFY(p.x() >= 0 && p.x() <= maximum.x());
+            QVERIFY(p.y() >= 0 && p.y() <= maximum.y());
+            QCOMPARE(game->lblGuide->pos(), p + QPoint(0, 193));
+            seenMax = QPoint(qMax(seenMax.x(), p.x()), qMax(seenMax.y(), p.y()));
+        }
+        QCOMPARE(seenMax, maximum);
+    }
+};
+
+QTEST_MAIN(TestHitCycle)
 #include "tst_hitcycle.moc"

@@ -1,4 +1,186 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#include <QFontInfo>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
-class T : public QObject { Q_OBJECT private slots: void none(){} };
-QTEST_MAIN(T)
+#include <QWindow>
+
+#include "gamewindow.h"
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensCentredAtItsOuterSize()
+    {
+        GameWindow game;
+        // 1024 x 768 screen: ((1024 - 277) / 2, (768 - 310) / 2).
+        QCOMPARE(game->frameGeometry(), QRect(373, 229, 277, 310));
+        QCOMPARE(game->outerWidth(), 277);
+        QCOMPARE(game->outerHeight(), 310);
+        const QMargins m = game->windowHandle()->frameMargins();
+        QCOMPARE(game->size(), QSize(277 - m.left() - m.right(), 310 - m.top() - m.bottom()));
+        QCOMPARE(game->windowTitle(), QStringLiteral("Nocturo"));
+        QVERIFY(!game->windowIcon().isNull());
+    }
+
+    void componentsSitWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("target") << "TPaper" << QRect(8, 80, 249, 193);
+        QTest::newRow("panel") << "Panel1" << QRect(0, 0, 265, 73);
+        QTest::newRow("start") << "btnStart" << QRect(8, 8, 137, 25);
+        QTest::newRow("exit") << "btnExit" << QRect(8, 40, 137, 25);
+        QTest::newRow("memo") << "MemoGuidance" << QRect(24, 96, 217, 161);
+        QTest::newRow("name") << "Label1" << QRect(160, 16, -1, -1);
+        QTest::newRow("version") << "Label2" << QRect(160, 32, -1, -1);
+        QTest::newRow("credit") << "Label3" << QRect(160, 48, -1, -1);
+    }
+
+    void componentsSitWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        GameWindow game;
+        auto *w = game->findChild<QWidget *>(name);
+        QVERIFY(w);
+        QCOMPARE(w->pos(), geometry.topLeft());
+        if (geometry.width() > 0)
+            QCOMPARE(w->size(), geometry.size());
+        else  // labels fit their text, and these stay inside the panel
+            QVERIFY(w->geometry().right() < game->Panel1->width());
+    }
+
+    void windowedControlsLieAboveTheDrawnOnes()
+    {
+        GameWindow game;
+        const QObjectList order = game->children();
+        auto at = [&](QObject *o) { return order.indexOf(o); };
+        QVERIFY(at(game->TPaper) < at(game->lblGuide));
+        QVERIFY(at(game->lblGuide) < at(game->lblExit));
+        QVERIFY(at(game->lblExit) < at(game->Panel1));
+        QVERIFY(at(game->Panel1) < at(game->MemoGuidance));
+        // Inside the target's frame the memo is on top.
+        QWidget *hit = game->childAt(QPoint(120, 170));
+        QVERIFY(hit == game->MemoGuidance || game->MemoGuidance->isAncestorOf(hit));
+    }
+
+    void opensInTheSetupState()
+    {
+        GameWindow game;
+        QVERIFY(!game->lblGuide->isVisible());
+        QVERIFY(!game->lblExit->isVisible());
+        QVERIFY(game->Panel1->isVisible());
+        QVERIFY(game->MemoGuidance->isVisible());
+        QVERIFY(!game->Timer1->enabled());
+        QCOMPARE(game->Timer1->interval(), 500);
+        QCOMPARE(game->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(game->Panel1->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void nothingMovesTheTargetBeforeAHit()
+    {
+        GameWindow game;
+        QTest::mouseMove(game.window.get(), QPoint(100, 100));
+        game->resize(game->width() + 40, game->height() + 30);
+        QTest::qWait(700);
+        QCOMPARE(game.targetPos(), QPoint(8, 80));
+        QCOMPARE(game.beeps, 0);
+    }
+
+    void startHoldsTheFocusAndTheMemoCannotTakeIt()
+    {
+        GameWindow game;
+        QTRY_COMPARE(QApplication::focusWidget(), game->btnStart);
+        QCOMPARE(game->btnStart->nextInFocusChain(), game->btnExit);
+        QVERIFY(!game->MemoGuidance->isEnabled());
+        QSignalSpy clicked(game->btnStart, &QPushButton::clicked);
+        QTest::keyClick(game->btnStart, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 1);
+        game->MemoGuidance->setFocus();
+        QVERIFY(!game->MemoGuidance->hasFocus());
+    }
+
+    void textsAreTheGamesOwn()
+    {
+        GameWindow game;
+        const QStringList memo = {
+            "【使い方】", "①開始ボタンをクリックする", "", "②マウスポインタが見えなくなり、",
+            "\u3000 このガイドがランダムな位置に表示", "\u3000 される", "",
+            "③心の目でマウスカーソルを感じつつ", "\u3000 ガイドをクリックする", "",
+            "※終了したいときは背景をダブルク リッ", "\u3000 クすると操作パネル が表示される", ""};
+        QCOMPARE(game->MemoGuidance->document()->blockCount(), 13);
+        QCOMPARE(game->MemoGuidance->toPlainText().split('\n'), memo);
+        QCOMPARE(game->lblExit->text(),
+                 QStringLiteral("終了したいときは背景をダブルクリックすると操作パネルが表示されます。"));
+        QCOMPARE(game->Label1->text(), QStringLiteral("Nocturo"));
+        QCOMPARE(game->Label2->text(), QStringLiteral("Version 1.00"));
+        QCOMPARE(game->btnStart->text(), QStringLiteral("開始"));
+        QCOMPARE(game->btnExit->text(), QStringLiteral("終了"));
+    }
+
+    void fontsResolveToJapaneseGothicAndArialMetrics()
+    {
+        GameWindow game;
+        const QStringList gothic = {"IPAPGothic", "VL PGothic", "Noto Sans CJK JP"};
+        for (QWidget *w : {static_cast<QWidget *>(game.window.get()), static_cast<QWidget *>(game->lblExit),
+                           static_cast<QWidget *>(game->MemoGuidance)}) {
+            QCOMPARE(w->font().pixelSize(), 12);
+            QVERIFY2(gothic.contains(QFontInfo(w->font()).family()),
+                     qPrintable(QFontInfo(w->font()).family()));
+        }
+        const QFont guide = game->lblGuide->font();
+        QCOMPARE(guide.pixelSize(), 13);
+        QVERIFY(guide.bold() && guide.italic());
+        QCOMPARE(QFontInfo(guide).family(), QStringLiteral("Liberation Sans"));
+        // Sized to its text in that face: about the design's 12 pixels high.
+        QVERIFY(qAbs(game->lblExit->height() - 12) <= 2);
+    }
+
+    void labelsCarryTheirOwnColours()
+    {
+        GameWindow game;
+        QCOMPARE(game->lblExit->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(game->lblExit->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(game->lblGuide->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(game->lblGuide->palette().color(QPalette::Window).lightness() < 128);
+    }
+
+    void buttonsShowTheirPicturesLeftOfTheCaption()
+    {
+        GameWindow game;
+        for (QPushButton *b : {static_cast<QPushButton *>(game->btnStart), static_cast<QPushButton *>(game->btnExit)}) {
+            QCOMPARE(b->iconSize(), QSize(16, 16));
+            const QImage normal = b->icon().pixmap(QSize(16, 16), 1.0, QIcon::Normal).toImage();
+            const QImage disabled = b->icon().pixmap(QSize(16, 16), 1.0, QIcon::Disabled).toImage();
+            QVERIFY(!normal.isNull());
+            QVERIFY(normal != disabled);
+        }
+    }
+
+    void targetFramesTheMemoWithItsHatch()
+    {
+        GameWindow game;
+        const QImage img = game->grab().toImage();
+        const QRgb white = qRgb(255, 255, 255);
+        const QRgb face = game->color().rgb();
+        // 3-pixel outline just inside the target's bounds; the window's face outside.
+        QCOMPARE(img.pixel(8, 150), white);
+        QCOMPARE(img.pixel(10, 150), white);
+        QCOMPARE(img.pixel(7, 150), face);
+        QCOMPARE(img.pixel(256, 272), white);
+        // In the 16-pixel band between outline and memo: hatch lines and open gaps.
+        int lines = 0, gaps = 0;
+        for (int x = 11; x < 24; ++x)
+            for (int y = 100; y < 140; ++y)
+                (img.pixel(x, y) == white ? lines : gaps) += 1;
+        QVERIFY(lines > 0 && gaps > 0);
+        QVERIFY(img.pixel(20, 120) == white || img.pixel(20, 120) == face);
+    }
+};
+
+QTEST_MAIN(TestWindow)
 #include "tst_window.moc"

@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Nocturo developers
+#
+# The setup window on a real X server: where it opens, a hit on the target's
+# frame, and Alt+F4.
+source "$(dirname "$0")/session.sh"
+
+start_game
+read -r cx cy cw ch < <(client_geometry "$WIN")
+read -r l r t b < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+outer="$((cx - l)) $((cy - t)) $((cw + l + r)) $((ch + t + b))"
+echo "outer geometry: $outer (frame $l $r $t $b)"
+[ "$outer" = "373 229 277 310" ] || fail "expected the frame centred at 373 229, 277 x 310"
+
+read -r tx ty < <("$XWATCH" target)
+[ "$tx $ty" = "$((cx + 8)) $((cy + 80))" ] || fail "target at $tx $ty"
+[ "$("$XWATCH" colour 3a6ea5)" = none ] || fail "the guide label shows before a hit"
+
+xdotool mousemove $((tx + 5)) $((ty + 5)) mousedown 1
+start=$(date +%s%N)
+sleep 0.3
+xdotool mouseup 1
+[ "$(bells)" -eq 1 ] || fail "expected one bell, heard $(bells)"
+[ "$("$XWATCH" target)" = "$tx $ty" ] || fail "the target moved before its half second"
+moved=""
+while [ $(( ($(date +%s%N) - start) / 1000000 )) -lt 1500 ]; do
+    now=$("$XWATCH" target)
+    # The old top edge is gone (the new one may lie under the panel).
+    if [ "$now" != "$tx $ty" ]; then moved=$(( ($(date +%s%N) - start) / 1000000 )); break; fi
+done
+[ -n "$moved" ] || fail "the target never moved"
+echo "moved after ${moved} ms to $now"
+[ "$moved" -ge 450 ] || fail "moved too early"
+[ "$(bells)" -eq 1 ] || fail "extra bells"
+
+keys alt+F4
+expect_exit_zero
+echo "setup: ok"
