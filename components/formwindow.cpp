@@ -5,19 +5,27 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 FormWindow::FormWindow(QWidget *parent) : QWidget(parent) {}
 
 int FormWindow::outerWidth() const
 {
-    return frameGeometry().width();
+    return outerSize().width();
 }
 
 int FormWindow::outerHeight() const
 {
-    return frameGeometry().height();
+    return outerSize().height();
+}
+
+QSize FormWindow::outerSize() const
+{
+    // Not frameGeometry(): Qt keeps the old frame's margins there for a while
+    // after the frame has been dropped.
+    if (windowFlags().testFlag(Qt::FramelessWindowHint))
+        return size();
+    return size().grownBy(currentFrameMargins());
 }
 
 QColor FormWindow::color() const
@@ -44,18 +52,20 @@ void FormWindow::showCentred()
 
 void FormWindow::setBorderless()
 {
-    if (windowFlags().testFlag(Qt::FramelessWindowHint))
+    const Qt::WindowFlags flags = windowFlags() | Qt::FramelessWindowHint;
+    if (flags == windowFlags())
         return;
-    const bool wasVisible = isVisible();
-    // Changing the flags takes the native window down; bring it back unless
-    // the caller shows it again in the meantime.
-    setWindowFlag(Qt::FramelessWindowHint, true);
-    if (wasVisible) {
-        QTimer::singleShot(0, this, [this] {
-            if (!isVisible())
-                show();
-        });
+    QWindow *native = windowHandle();
+    if (!native || !isVisible()) {
+        setWindowFlags(flags);
+        return;
     }
+    // QWidget::setWindowFlags() would unmap and map the window again. A window
+    // manager that is still withdrawing the old mapping can then lose the
+    // state the new one asks for (full screen, above all). Changing the flags
+    // on the live native window keeps it mapped.
+    overrideWindowFlags(flags);
+    native->setFlags(flags);
 }
 
 void FormWindow::setOuterBounds(const QRect &bounds)
@@ -92,7 +102,7 @@ void FormWindow::fitClientToFrame()
     const QMargins m = currentFrameMargins();
     if (m == fittedMargins_) {
         // A resize under the same frame is the user's: that is the new outer size.
-        outerSize_ = frameGeometry().size();
+        outerSize_ = outerSize();
         return;
     }
     fittedMargins_ = m;

@@ -27,6 +27,7 @@ public:
 
     int outerWidth() const;
     int outerHeight() const;
+    QSize outerSize() const;
 
     QColor color() const;
     void setColor(const QColor &color);
