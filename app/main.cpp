@@ -2,17 +2,55 @@
 // Copyright 2026 The Nocturo developers
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 #include "designfonts.h"
 #include "main.h"
+#include "startup.h"
+
+namespace {
+QByteArray environment(const char *name)
+{
+    return qgetenv(name);
+}
+
+QStringList argumentList(int argc, char *argv[])
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+}  // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nocturo"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+
+    const CommandLine command = readCommandLine(argumentList(argc, argv));
+    switch (command.action) {
+    case CommandLine::ShowHelp:
+    case CommandLine::ShowVersion:
+        std::fputs(qPrintable(command.output), stdout);
+        return 0;
+    case CommandLine::Refuse:
+        std::fputs(qPrintable(command.output), stderr);
+        return 2;
+    case CommandLine::Play:
+        break;
+    }
+    if (const auto platform = preferredPlatform(environment))
+        qputenv("QT_QPA_PLATFORM", *platform);
+    if (const QString missing = missingDisplay(environment); !missing.isEmpty()) {
+        std::fputs(qPrintable(missing), stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
     // The name a task bar shows, also while the playing field has no caption.
     QApplication::setApplicationDisplayName(QStringLiteral("Nocturo"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.nocturo.Nocturo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nocturo.png")));
     installFontSubstitutes();
 

@@ -17,11 +17,12 @@ install_missing() {
 }
 
 # What building and playing the game takes.
-GAME_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
                fonts-ipafont-gothic fonts-liberation2)
 # What the tests take on top: a real X server with a window manager, and the
 # tools that drive and watch it.
-TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev)
+TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev
+               desktop-file-utils appstream lintian dpkg-dev file gzip)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="$ROOT/build"
