@@ -25,17 +25,22 @@ void GlyphButton::rebuildIcon()
         setIcon(QIcon());
         return;
     }
+    const QSize strip = sizes.first();
+    const QSize part(strip.width() / numGlyphs_, strip.height());
     QIcon icon;
-    QSize smallest = sizes.first();
-    for (const QSize &size : sizes) {
-        const QPixmap strip = glyph_.pixmap(size, 1.0);
-        const int width = strip.width() / numGlyphs_;
-        icon.addPixmap(strip.copy(0, 0, width, strip.height()), QIcon::Normal);
+    QList<QSize> taken;
+    // A strip loaded from a file may also come as its @2x twin, which the
+    // icon hands out only when asked for that ratio.
+    for (const qreal ratio : {1.0, 2.0, 3.0}) {
+        const QPixmap image = glyph_.pixmap(strip, ratio);
+        if (image.isNull() || taken.contains(image.size()))
+            continue;
+        taken << image.size();
+        const int width = image.width() / numGlyphs_;
+        icon.addPixmap(image.copy(0, 0, width, image.height()), QIcon::Normal);
         if (numGlyphs_ > 1)
-            icon.addPixmap(strip.copy(width, 0, width, strip.height()), QIcon::Disabled);
-        if (size.width() < smallest.width())
-            smallest = size;
+            icon.addPixmap(image.copy(width, 0, width, image.height()), QIcon::Disabled);
     }
-    setIconSize(QSize(smallest.width() / numGlyphs_, smallest.height()));
+    setIconSize(part);
     setIcon(icon);
 }
