@@ -32,10 +32,10 @@ int main(int argc, char *argv[])
     switch (command.action) {
     case CommandLine::ShowHelp:
     case CommandLine::ShowVersion:
-        std::fputs(qPrintable(command.output), stdout);
+        std::fprintf(stdout, "%s", qPrintable(command.output));
         return 0;
     case CommandLine::Refuse:
-        std::fputs(qPrintable(command.output), stderr);
+        std::fprintf(stderr, "%s", qPrintable(command.output));
         return 2;
     case CommandLine::Play:
         break;
@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     if (const auto platform = preferredPlatform(environment))
         qputenv("QT_QPA_PLATFORM", *platform);
     if (const QString missing = missingDisplay(environment); !missing.isEmpty()) {
-        std::fputs(qPrintable(missing), stderr);
+        std::fprintf(stderr, "%s", qPrintable(missing));
         return 1;
     }
 
