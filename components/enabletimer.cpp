@@ -31,3 +31,8 @@ void EnableTimer::setInterval(int msec)
 {
     timer_.setInterval(msec);
 }
+
+int EnableTimer::remainingTime() const
+{
+    return timer_.remainingTime();
+}

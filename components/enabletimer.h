@@ -22,6 +22,8 @@ public:
     void setEnabled(bool on);
     int interval() const;
     void setInterval(int msec);
+    // Milliseconds left until the pending tick, or -1 when disabled.
+    int remainingTime() const;
 
 signals:
     void timeout();
