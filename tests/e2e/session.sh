@@ -11,6 +11,7 @@ XWATCH=$2
 WORK=$(mktemp -d)
 PIDS=()
 fail() { echo "FAIL: $*" >&2; exit 1; }
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 cleanup() {
     # Last started first, so the X server goes down after its clients.
     for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do

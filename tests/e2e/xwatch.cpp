@@ -139,17 +139,20 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::string what = argv[1];
+    int status = 2;
     if (what == "bells")
-        return watchBells(dpy);
-    if (what == "cursor")
-        return cursorState(dpy);
-    if (what == "target")
-        return findTarget(dpy);
-    if (what == "colour" && argc == 3)
-        return findColour(dpy, std::strtoul(argv[2], nullptr, 16));
-    if (what == "count" && argc == 7)
-        return countColour(dpy, std::strtoul(argv[2], nullptr, 16), std::atoi(argv[3]),
-                           std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
-    std::fprintf(stderr, "xwatch: unknown request\n");
-    return 2;
+        status = watchBells(dpy);
+    else if (what == "cursor")
+        status = cursorState(dpy);
+    else if (what == "target")
+        status = findTarget(dpy);
+    else if (what == "colour" && argc == 3)
+        status = findColour(dpy, std::strtoul(argv[2], nullptr, 16));
+    else if (what == "count" && argc == 7)
+        status = countColour(dpy, std::strtoul(argv[2], nullptr, 16), std::atoi(argv[3]), std::atoi(argv[4]),
+                             std::atoi(argv[5]), std::atoi(argv[6]));
+    else
+        std::fprintf(stderr, "xwatch: unknown request\n");
+    XCloseDisplay(dpy);
+    return status;
 }
