@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+//
+// Play mode on whatever screen the test is given (see CMakeLists.txt): the
+// playing field is the screen, and placements use the full ranges, or 0 on
+// an axis where the screen is no larger than the target.
+#include <QScreen>
+#include <QTest>
+
+#include "gamewindow.h"
+
+class TestScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void playfieldAndRangesFollowTheScreen()
+    {
+        GameWindow game;
+        TfrmMain *w = game.window.get();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        w->btnStartClick(w->btnStart);
+        QTRY_VERIFY(w->isFullScreen());
+        QCOMPARE(w->frameGeometry(), screen);
+        const QPoint last(qMax(0, screen.width() - 249 - 1), qMax(0, screen.height() - 193 - 1));
+        QPoint seenMax(0, 0);
+        for (int i = 0; i < 20000; ++i) {
+            game.now = QTime(0, 0).addMSecs(i * 4001);
+            PlaceTarget();
+            const QPoint p = game.targetPos();
+            QVERIFY(p.x() >= 0 && p.x() <= last.x() && p.y() >= 0 && p.y() <= last.y());
+            QCOMPARE(w->lblGuide->pos(), p + QPoint(0, 193));
+            seenMax = QPoint(qMax(seenMax.x(), p.x()), qMax(seenMax.y(), p.y()));
+        }
+        QCOMPARE(seenMax, last);
+        // The hint keeps to the bottom-right corner, even where the screen is narrower than it.
+        QCOMPARE(w->lblExit->geometry().right(), screen.width() - 1);
+        QCOMPARE(w->lblExit->geometry().bottom(), screen.height() - 11);
+        // A hit still cycles.
+        clickAt(w, game.onTarget());
+        QCOMPARE(game.beeps, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(w->lblGuide->text(), QStringLiteral("Click Me!"), 1500);
+    }
+};
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"
