@@ -96,4 +96,5 @@ xdotool mousemove "$bx" "$by" click --repeat 2 --delay 60 1
 sleep 0.3
 xdotool mousemove 76 52 click 1
 expect_exit_zero
+expect_nothing_written
 echo "play: ok"

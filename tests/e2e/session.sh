@@ -44,8 +44,13 @@ for _ in $(seq 50); do grep -q ready "$WORK/bells" 2>/dev/null && break; sleep 0
 bells() { grep -c '^bell' "$WORK/bells" || true; }
 
 # Starts the game; sets GAME_PID and WIN (its visible window).
+# The game gets a home of its own, so a test can see whether it writes anything.
+GAME_HOME="$WORK/home"
+mkdir -p "$GAME_HOME"
 start_game() {
-    "$GAME" >"$WORK/game.log" 2>&1 &
+    HOME="$GAME_HOME" XDG_CONFIG_HOME="$GAME_HOME/.config" XDG_CACHE_HOME="$GAME_HOME/.cache" \
+        XDG_DATA_HOME="$GAME_HOME/.local/share" XDG_STATE_HOME="$GAME_HOME/.local/state" \
+        "$GAME" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     WIN=$(xdotool search --sync --onlyvisible --pid "$GAME_PID" | head -1)
     [ -n "$WIN" ] || fail "no window"
@@ -62,6 +67,13 @@ client_geometry() {
 keys() {
     xdotool windowactivate --sync "$WIN" 2>/dev/null || true
     xdotool key "$@"
+}
+
+# Nothing may be left in the game's home.
+expect_nothing_written() {
+    local files
+    files=$(find "$GAME_HOME" -mindepth 1 | head -5)
+    [ -z "$files" ] || fail "the game wrote: $files"
 }
 
 # Waits for the game to end and checks its exit status.

@@ -5,7 +5,9 @@
 # frame, and Alt+F4.
 source "$(dirname "$0")/session.sh"
 
+xdotool mousemove 5 5
 start_game
+first_look=$("$XWATCH" hash 373 229 277 310)
 read -r cx cy cw ch < <(client_geometry "$WIN")
 read -r l r t b < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 outer="$((cx - l)) $((cy - t)) $((cw + l + r)) $((ch + t + b))"
@@ -35,4 +37,13 @@ echo "moved after ${moved} ms to $now"
 
 keys alt+F4
 expect_exit_zero
+
+# Started again, it opens exactly as before: same place, same pixels.
+xdotool mousemove 5 5
+start_game
+[ "$(client_geometry "$WIN")" = "$cx $cy $cw $ch" ] || fail "second start at $(client_geometry "$WIN")"
+[ "$("$XWATCH" hash 373 229 277 310)" = "$first_look" ] || fail "second start looks different"
+keys alt+F4
+expect_exit_zero
+expect_nothing_written
 echo "setup: ok"

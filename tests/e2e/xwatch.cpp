@@ -9,6 +9,7 @@
 //                           at least 240 pixels wide on screen, or "none"
 //   xwatch colour RRGGBB    "X Y" of the first pixel of that colour (rows top down), or "none"
 //   xwatch count RRGGBB X Y W H   how many pixels of that colour lie in the rectangle
+//   xwatch hash X Y W H     a checksum of the pixels in the rectangle
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -125,6 +126,17 @@ int countColour(Display *dpy, unsigned long colour, int x0, int y0, int w, int h
     return 0;
 }
 
+int hashArea(Display *dpy, int x0, int y0, int w, int h)
+{
+    const Screenshot shot(dpy);
+    unsigned long long hash = 1469598103934665603ull;  // FNV-1a
+    for (int y = std::max(0, y0); y < std::min(shot.height, y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(shot.width, x0 + w); ++x)
+            hash = (hash ^ shot.rgb(x, y)) * 1099511628211ull;
+    std::printf("%016llx\n", hash);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -151,6 +163,8 @@ int main(int argc, char **argv)
     else if (what == "count" && argc == 7)
         status = countColour(dpy, std::strtoul(argv[2], nullptr, 16), std::atoi(argv[3]), std::atoi(argv[4]),
                              std::atoi(argv[5]), std::atoi(argv[6]));
+    else if (what == "hash" && argc == 6)
+        status = hashArea(dpy, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     else
         std::fprintf(stderr, "xwatch: unknown request\n");
     XCloseDisplay(dpy);
