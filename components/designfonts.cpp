@@ -18,16 +18,14 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
-void useDesignPixelFonts(QWidget *root)
+void useDesignPixelFont(QWidget *widget)
 {
-    const auto convert = [](QWidget *w) {
-        if (!w->testAttribute(Qt::WA_SetFont) || w->font().pointSizeF() <= 0)
-            return;
-        QFont font = w->font();
-        font.setPixelSize(qRound(font.pointSizeF() * kDesignDpi / 72.0));
-        w->setFont(font);
-    };
-    convert(root);
-    for (QWidget *child : root->findChildren<QWidget *>())
-        convert(child);
+    if (!widget->testAttribute(Qt::WA_SetFont) || widget->font().pointSizeF() <= 0)
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(qRound(font.pointSizeF() * kDesignDpi / 72.0));
+    // The faces the layout asks for cover every character of its texts, so
+    // Qt need not build (and ask fontconfig for) a chain of fallback faces.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    widget->setFont(font);
 }

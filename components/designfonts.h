@@ -9,7 +9,8 @@ class QWidget;
 void installFontSubstitutes();
 
 // The layout gives font sizes in points as designed at 96 pixels per inch,
-// and its geometry in pixels. Turns every font set on root or below it into
-// the pixel height it stands for, so the text keeps fitting the fixed
-// geometry whatever the desktop's logical DPI is.
-void useDesignPixelFonts(QWidget *root);
+// and its geometry in pixels. Turns a font set on the widget itself into the
+// pixel height it stands for, so the text keeps fitting the fixed geometry
+// whatever the desktop's logical DPI is. Widgets call it as soon as their
+// font is set, before any text is measured or laid out with the point size.
+void useDesignPixelFont(QWidget *widget);

@@ -2,6 +2,8 @@
 // Copyright 2026 The Nocturo developers
 #include "formwindow.h"
 
+#include "designfonts.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -125,6 +127,13 @@ bool FormWindow::event(QEvent *event)
         break;
     }
     return handled;
+}
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        useDesignPixelFont(this);
+    QWidget::changeEvent(event);
 }
 
 void FormWindow::paintEvent(QPaintEvent *)

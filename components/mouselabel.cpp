@@ -3,6 +3,7 @@
 #include "mouselabel.h"
 
 #include <QEvent>
+#include "designfonts.h"
 #include "mousesink.h"
 
 MouseLabel::MouseLabel(QWidget *parent) : QLabel(parent)
@@ -25,8 +26,10 @@ void MouseLabel::setCaption(const QString &caption)
 void MouseLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        useDesignPixelFont(this);
         fitToText();
+    }
 }
 
 void MouseLabel::fitToText()

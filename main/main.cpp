@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
-#include "designfonts.h"
 
 TfrmMain *frmMain = nullptr;
 
@@ -28,7 +27,6 @@ int randomBelow(int bound)
 TfrmMain::TfrmMain(QWidget *parent) : FormWindow(parent), Timer1(new EnableTimer(this))
 {
     setupUi(this);
-    useDesignPixelFonts(this);
     Timer1->setInterval(kHitPause);
     beep = &QApplication::beep;
 

@@ -160,21 +160,21 @@ private slots:
         QCOMPARE(disabled.pixelColor(8, 8), QColor(Qt::gray));
     }
 
-    void designPointSizesBecomePixelHeights()
+    void designPointSizesBecomePixelHeightsAsSoonAsTheyAreSet()
     {
-        QWidget root;
-        auto *child = new QWidget(&root);
-        auto *plain = new QWidget(&root);
-        QFont nine;
-        nine.setPointSize(9);
-        root.setFont(nine);
+        MouseLabel label;
         QFont ten;
         ten.setPointSize(10);
-        child->setFont(ten);
-        useDesignPixelFonts(&root);
-        QCOMPARE(root.font().pixelSize(), 12);
+        label.setFont(ten);
+        QCOMPARE(label.font().pixelSize(), 13);
+        label.setCaption(QStringLiteral("Hit!"));
+        QCOMPARE(label.size(), label.sizeHint());
+        QWidget plain;
+        plain.setFont(ten);
+        useDesignPixelFont(&plain);
+        QCOMPARE(plain.font().pixelSize(), 13);
+        auto *child = new QWidget(&plain);
         QCOMPARE(child->font().pixelSize(), 13);
-        QCOMPARE(plain->font().pixelSize(), 12);
     }
 };
 
