@@ -55,6 +55,11 @@ private slots:
         QCOMPARE(int(QApplication::allWidgets().size()), widgets);
         qInfo("resident memory: %ld kB before, %ld kB after 1000 cycles (%+ld kB)", before, after, after - before);
         QVERIFY(before > 0);
+#ifdef __SANITIZE_ADDRESS__
+        // AddressSanitizer holds freed memory in quarantine, so resident memory
+        // grows with any churn there; LeakSanitizer answers for leaks instead.
+        QSKIP("resident memory is not meaningful under AddressSanitizer");
+#endif
         QVERIFY2(after - before < 512, "resident memory grew by half a megabyte or more");
     }
 };
