@@ -6,6 +6,7 @@
 
 #include "designfonts.h"
 #include "main.h"
+#include "picture.h"
 #include "startup.h"
 
 namespace {
@@ -51,7 +52,7 @@ int main(int argc, char *argv[])
     // The name a task bar shows, also while the playing field has no caption.
     QApplication::setApplicationDisplayName(QStringLiteral("Nocturo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.nocturo.Nocturo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/nocturo.png")));
+    QApplication::setWindowIcon(loadPicture(QStringLiteral(":/nocturo.png")));
     installFontSubstitutes();
 
     frmMain = new TfrmMain;

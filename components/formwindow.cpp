@@ -3,6 +3,7 @@
 #include "formwindow.h"
 
 #include "designfonts.h"
+#include "picture.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -28,6 +29,12 @@ QSize FormWindow::outerSize() const
     if (windowFlags().testFlag(Qt::FramelessWindowHint))
         return size();
     return size().grownBy(currentFrameMargins());
+}
+
+void FormWindow::setIconFile(const QString &file)
+{
+    iconFile_ = file;
+    setWindowIcon(loadPicture(file));
 }
 
 QColor FormWindow::color() const

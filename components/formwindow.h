@@ -21,6 +21,7 @@
 class FormWindow : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString iconFile READ iconFile WRITE setIconFile)
 
 public:
     explicit FormWindow(QWidget *parent = nullptr);
@@ -28,6 +29,10 @@ public:
     int outerWidth() const;
     int outerHeight() const;
     QSize outerSize() const;
+
+    // The window's icon, from one of the program's pictures.
+    QString iconFile() const { return iconFile_; }
+    void setIconFile(const QString &file);
 
     QColor color() const;
     void setColor(const QColor &color);
@@ -58,4 +63,5 @@ private:
     std::optional<QPoint> pendingFramePos_;
     QMargins fittedMargins_;
     QColor color_;
+    QString iconFile_;
 };

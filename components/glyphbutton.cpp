@@ -4,7 +4,15 @@
 
 #include <QPixmap>
 
+#include "picture.h"
+
 GlyphButton::GlyphButton(QWidget *parent) : QPushButton(parent) {}
+
+void GlyphButton::setGlyph(const QString &file)
+{
+    glyphFile_ = file;
+    setGlyph(loadPicture(file));
+}
 
 void GlyphButton::setGlyph(const QIcon &strip)
 {
@@ -29,8 +37,8 @@ void GlyphButton::rebuildIcon()
     const QSize part(strip.width() / numGlyphs_, strip.height());
     QIcon icon;
     QList<QSize> taken;
-    // A strip loaded from a file may also come as its @2x twin, which the
-    // icon hands out only when asked for that ratio.
+    // The strip may come in several resolutions, which the icon hands out
+    // only when asked for the ratio.
     for (const qreal ratio : {1.0, 2.0, 3.0}) {
         const QPixmap image = glyph_.pixmap(strip, ratio);
         if (image.isNull() || taken.contains(image.size()))

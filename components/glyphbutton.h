@@ -13,13 +13,15 @@
 class GlyphButton : public QPushButton
 {
     Q_OBJECT
-    Q_PROPERTY(QIcon glyph READ glyph WRITE setGlyph)
+    Q_PROPERTY(QString glyph READ glyph WRITE setGlyph)
     Q_PROPERTY(int numGlyphs READ numGlyphs WRITE setNumGlyphs)
 
 public:
     explicit GlyphButton(QWidget *parent = nullptr);
 
-    QIcon glyph() const { return glyph_; }
+    // The strip's file; its @2x twin is used on high-density screens.
+    QString glyph() const { return glyphFile_; }
+    void setGlyph(const QString &file);
     void setGlyph(const QIcon &strip);
     int numGlyphs() const { return numGlyphs_; }
     void setNumGlyphs(int count);
@@ -27,6 +29,7 @@ public:
 private:
     void rebuildIcon();
 
+    QString glyphFile_;
     QIcon glyph_;
     int numGlyphs_ = 1;
 };

@@ -3,12 +3,7 @@
 #
 # The installed program carries the usual hardening: PIE, full RELRO, stack
 # protector and fortified libc calls.
-set -euo pipefail
-BUILD_DIR=$1
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-cmake --install "$BUILD_DIR" --prefix "$WORK/p" >/dev/null
+source "$(dirname "$0")/installtree.sh"
 BIN="$WORK/p/bin/nocturo"
 
 readelf -h "$BIN" | grep -q "Type:.*DYN" || fail "not position-independent"

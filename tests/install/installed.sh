@@ -3,13 +3,7 @@
 #
 # The installed tree and the command line, as a user meets them: desktop
 # entry, metainfo, icons, --help and --version, a wrong option, no display.
-set -euo pipefail
-BUILD_DIR=$1
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-cmake --install "$BUILD_DIR" --prefix "$WORK/p" >/dev/null
+source "$(dirname "$0")/installtree.sh"
 ID=io.github.nocturo.Nocturo
 desktop-file-validate "$WORK/p/share/applications/$ID.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$WORK/p/share/metainfo/$ID.metainfo.xml" || fail "metainfo"
