@@ -3,6 +3,7 @@
 #include "designfonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QWidget>
 
 namespace {
@@ -24,6 +25,17 @@ void useDesignPixelFont(QWidget *widget)
         return;
     QFont font = widget->font();
     font.setPixelSize(qRound(font.pointSizeF() * kDesignDpi / 72.0));
+    // Name the face this desktop has straight away: asked for a face it does
+    // not know, Qt first has fontconfig sort every installed font for the
+    // nearest match, which costs more than all the rest of the start-up's text.
+    if (!QFontDatabase::hasFamily(font.family())) {
+        for (const QString &substitute : QFont::substitutes(font.family())) {
+            if (QFontDatabase::hasFamily(substitute)) {
+                font.setFamily(substitute);
+                break;
+            }
+        }
+    }
     // The faces the layout asks for cover every character of its texts, so
     // Qt need not build (and ask fontconfig for) a chain of fallback faces.
     font.setStyleStrategy(QFont::NoFontMerging);
