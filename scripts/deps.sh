@@ -27,7 +27,10 @@ TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="$ROOT/build"
 
+# Configures the Release build and builds the given targets (all without any).
 configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    local targets=()
+    for t in "$@"; do targets+=(--target "$t"); done
+    cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}"
 }
