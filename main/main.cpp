@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
-
 TfrmMain *frmMain = nullptr;
 
 namespace {
