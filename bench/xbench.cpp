@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "screenshot.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -122,28 +124,7 @@ struct X {
         XFlush(dpy);
     }
 
-    // The top-left corner of the first white outline at least 240 pixels wide.
-    bool findTarget(int &tx, int &ty)
-    {
-        XImage *img = XGetImage(dpy, root, 0, 0, screenW, screenH, AllPlanes, ZPixmap);
-        if (!img)
-            return false;
-        bool found = false;
-        for (int y = 0; y < screenH && !found; ++y) {
-            int run = 0;
-            for (int x = 0; x < screenW; ++x) {
-                run = (XGetPixel(img, x, y) & 0xffffff) == 0xffffff ? run + 1 : 0;
-                if (run >= 240) {
-                    tx = x - run + 1;
-                    ty = y;
-                    found = true;
-                    break;
-                }
-            }
-        }
-        XDestroyImage(img);
-        return found;
-    }
+    bool findTarget(int &tx, int &ty) { return Screenshot(dpy).findTarget(tx, ty); }
 };
 
 struct ProcStats {

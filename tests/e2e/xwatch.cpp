@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+#include "screenshot.h"
+
 namespace {
 
 int watchBells(Display *dpy)
@@ -66,39 +68,13 @@ int cursorState(Display *dpy)
     return 0;
 }
 
-struct Screenshot {
-    XImage *image = nullptr;
-    int width = 0, height = 0;
-    explicit Screenshot(Display *dpy)
-    {
-        XWindowAttributes attrs;
-        XGetWindowAttributes(dpy, DefaultRootWindow(dpy), &attrs);
-        width = attrs.width;
-        height = attrs.height;
-        image = XGetImage(dpy, DefaultRootWindow(dpy), 0, 0, width, height, AllPlanes, ZPixmap);
-    }
-    ~Screenshot()
-    {
-        if (image)
-            XDestroyImage(image);
-    }
-    unsigned long rgb(int x, int y) const { return XGetPixel(image, x, y) & 0xffffff; }
-};
-
 int findTarget(Display *dpy)
 {
-    const Screenshot shot(dpy);
-    for (int y = 0; y < shot.height; ++y) {
-        int run = 0;
-        for (int x = 0; x < shot.width; ++x) {
-            run = shot.rgb(x, y) == 0xffffff ? run + 1 : 0;
-            if (run >= 240) {
-                std::printf("%d %d\n", x - run + 1, y);
-                return 0;
-            }
-        }
-    }
-    std::printf("none\n");
+    int x = 0, y = 0;
+    if (Screenshot(dpy).findTarget(x, y))
+        std::printf("%d %d\n", x, y);
+    else
+        std::printf("none\n");
     return 0;
 }
 
