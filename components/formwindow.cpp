@@ -95,7 +95,7 @@ void FormWindow::setOuterBounds(const QRect &bounds)
     const QMargins m = borderless ? QMargins() : currentFrameMargins();
     fittedMargins_ = m;
     move(bounds.topLeft());
-    resize(bounds.width() - m.left() - m.right(), bounds.height() - m.top() - m.bottom());
+    resize(bounds.size().shrunkBy(m));
 }
 
 QMargins FormWindow::currentFrameMargins() const
@@ -117,7 +117,7 @@ void FormWindow::fitClientToFrame()
     fittedMargins_ = m;
     const QPoint frameTopLeft = pendingFramePos_.value_or(frameGeometry().topLeft());
     pendingFramePos_.reset();
-    resize(outerSize_.width() - m.left() - m.right(), outerSize_.height() - m.top() - m.bottom());
+    resize(outerSize_.shrunkBy(m));
     move(frameTopLeft);
 }
 
