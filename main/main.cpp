@@ -4,29 +4,22 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QRandomGenerator>
 #include <QScreen>
+
+#include "hitcycle.h"
+#include "placement.h"
 
 TfrmMain *frmMain = nullptr;
 
 namespace {
-constexpr int kHitPause = 500;  // ms from a hit to the target's jump
 const QColor kPlayfieldColor = Qt::black;
 constexpr int kExitHintBottomGap = 10;
-
-QRandomGenerator placementRandom;
-
-int randomBelow(int bound)
-{
-    // A window shrunk below the target leaves no room on that axis.
-    return bound > 0 ? int(placementRandom.bounded(quint32(bound))) : 0;
-}
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget *parent) : FormWindow(parent), Timer1(new EnableTimer(this))
 {
     setupUi(this);
-    Timer1->setInterval(kHitPause);
+    Timer1->setInterval(rules::kHitPause);
     beep = &QApplication::beep;
 
     connect(TPaper, &HatchedShape::mouseDown, this,
@@ -56,9 +49,9 @@ void TfrmMain::FormCreate(QObject *)
 void PlaceTarget()
 {
     TfrmMain *f = frmMain;
-    placementRandom.seed(quint32(f->timeOfDay().msecsSinceStartOfDay()));
-    const int x = randomBelow(f->outerWidth() - f->TPaper->width());
-    const int y = randomBelow(f->outerHeight() - f->TPaper->height());
+    const auto [x, y] = rules::placeTarget(f->timeOfDay().msecsSinceStartOfDay(),
+                                           {f->outerWidth(), f->outerHeight()},
+                                           {f->TPaper->width(), f->TPaper->height()});
     f->TPaper->move(x, y);
     f->lblGuide->move(x, y + f->TPaper->height());
     f->lblGuide->setCaption(QStringLiteral("Click Me!"));
