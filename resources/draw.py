@@ -2,6 +2,9 @@
 # Draws the program's pictures as indexed PNGs in the classic 16-colour palette
 # (plus one transparent entry). Shapes are geometry, sampled at pixel centres,
 # so the same drawing comes out sharp at any scale: 1x, 2x and the icon sizes.
+# For the Windows build it also writes the button strips as BMPs (magenta
+# marks the transparent pixels; the drawings never use it) and the icon as an
+# ICO of 16, 32, 48 and 256 pixels.
 # Usage: draw.py OUTDIR
 import math, os, struct, sys, zlib
 
@@ -27,6 +30,70 @@ def write_png(path, pixels, width, height):
            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
     with open(path, "wb") as f:
         f.write(png)
+
+
+# Pixels of this colour are transparent in the BMPs.
+BMP_KEY = (255, 0, 255)
+
+
+def rgb(index):
+    return BMP_KEY if index == CLEAR else PALETTE[index]
+
+
+def write_bmp(path, pixels, width, height):
+    """A 24-bit bottom-up BMP, the kind windres embeds and LoadImage reads."""
+    rows = []
+    for y in range(height - 1, -1, -1):
+        row = b"".join(bytes(reversed(rgb(i))) for i in pixels[y * width:(y + 1) * width])
+        rows.append(row + b"\0" * (-len(row) % 4))
+    data = b"".join(rows)
+    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(data), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 3780, 3780, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + data)
+
+
+def bgra(index):
+    return b"\0\0\0\0" if index == CLEAR else bytes(reversed(PALETTE[index])) + b"\xff"
+
+
+def icon_dib(pixels, size):
+    """An icon image as Windows stores it: 32-bit BGRA rows bottom-up, then
+    the 1-bit AND mask (set where transparent)."""
+    colour = b"".join(b"".join(bgra(i) for i in pixels[y * size:(y + 1) * size])
+                      for y in range(size - 1, -1, -1))
+    mask = b""
+    for y in range(size - 1, -1, -1):
+        bits = 0
+        for x in range(size):
+            bits = bits << 1 | (pixels[y * size + x] == CLEAR)
+        row = bits.to_bytes(size // 8, "big")
+        mask += row + b"\0" * (-len(row) % 4)
+    info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0)
+    return info + colour + mask
+
+
+def icon_png(pixels, size):
+    """The 256-pixel image as a 32-bit RGBA PNG, as Windows wants it there."""
+    raw = b"".join(b"\0" + b"".join(bytes(PALETTE[i]) + b"\xff" if i != CLEAR else b"\0\0\0\0"
+                                     for i in pixels[y * size:(y + 1) * size]) for y in range(size))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def write_ico(path, images):
+    """images: (pixels, size) pairs, smallest first."""
+    entries, blobs = b"", b""
+    offset = 6 + 16 * len(images)
+    for pixels, size in images:
+        blob = icon_png(pixels, size) if size >= 256 else icon_dib(pixels, size)
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(blob), offset)
+        offset += len(blob)
+        blobs += blob
+    with open(path, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, len(images)) + entries + blobs)
 
 
 def inside(poly, x, y):
@@ -128,6 +195,17 @@ def main():
         outline = max(1.0, 32 / size)
         write_png(os.path.join(out, f"nocturo-{size}.png"),
                   *render(32, 32, size / 32, lambda x, y: icon_shade(x, y, outline)))
+
+    # Windows: the strips at 1x and 2x ("start2x"), and the icon.
+    for scale, suffix in ((1, ""), (2, "2x")):
+        for name, shade in (("start", strip(start_normal)), ("exit", strip(exit_normal))):
+            write_bmp(os.path.join(out, f"{name}{suffix}.bmp"), *render(32, 16, scale, shade))
+    icons = []
+    for size in (16, 32, 48, 256):
+        outline = max(1.0, 32 / size)
+        pixels, w, h = render(32, 32, size / 32, lambda x, y: icon_shade(x, y, outline))
+        icons.append((pixels, size))
+    write_ico(os.path.join(out, "nocturo.ico"), icons)
 
 
 main()

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#pragma once
+
+#include "gdi.h"
+#include "layouttypes.h"
+
+// The layout's faces are those of a Japanese Windows: "ＭＳ Ｐゴシック" and
+// Arial. Windows quietly puts another face in place of one that is not
+// installed, and for the Japanese name that face may lack the Japanese
+// glyphs, so the nearest installed Japanese UI face is named instead. The
+// height is the layout's pixel height without internal leading, scaled from
+// 96 dpi to the given DPI.
+OwnedFont createDesignFont(const layout::Font &font, int dpi);

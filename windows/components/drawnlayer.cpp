@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#include "drawnlayer.h"
+
+void DrawnLayer::add(DrawnElement &element)
+{
+    element.setHost(host_);
+    elements_.push_back(&element);
+}
+
+void DrawnLayer::paint(HDC dc) const
+{
+    for (const DrawnElement *element : elements_)
+        if (element->Visible())
+            element->paint(dc);
+}
+
+DrawnElement *DrawnLayer::elementAt(POINT point) const
+{
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
+        if ((*it)->Visible() && PtInRect(&(*it)->bounds(), point))
+            return *it;
+    return nullptr;
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#include "enabletimer.h"
+
+void EnableTimer::attach(HWND window, UINT_PTR id)
+{
+    window_ = window;
+    id_ = id;
+}
+
+void EnableTimer::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (enabled)
+        SetTimer(window_, id_, UINT(interval_), nullptr);
+    else
+        KillTimer(window_, id_);
+}
+
+void EnableTimer::setInterval(int msec)
+{
+    interval_ = msec;
+    if (enabled_)
+        SetTimer(window_, id_, UINT(interval_), nullptr);
+}
+
+void EnableTimer::tick()
+{
+    // A WM_TIMER already queued when the timer was disabled still arrives.
+    if (enabled_ && OnTimer)
+        OnTimer();
+}

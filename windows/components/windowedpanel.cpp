@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#include "windowedpanel.h"
+
+#include <windowsx.h>
+
+#include "dpi.h"
+#include "gdi.h"
+
+namespace {
+const wchar_t kPanelClass[] = L"TPanel";
+
+WindowedPanel *panelOf(HWND hwnd)
+{
+    return reinterpret_cast<WindowedPanel *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+void OnPaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (WindowedPanel *panel = panelOf(hwnd))
+        panel->drawn().paint(dc);
+    EndPaint(hwnd, &ps);
+}
+
+void OnCommand(HWND hwnd, int id, HWND control, UINT code)
+{
+    // The buttons belong to the panel as windows, to the main window as events.
+    FORWARD_WM_COMMAND(GetParent(hwnd), id, control, code, SendMessageW);
+}
+
+}  // namespace
+
+LRESULT CALLBACK WindowedPanel::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+        HANDLE_MSG(hwnd, WM_PAINT, OnPaint);
+        HANDLE_MSG(hwnd, WM_COMMAND, OnCommand);
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void WindowedPanel::create(HWND parent, const layout::Panel &panel, int dpi)
+{
+    static const ATOM registered = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = &WindowedPanel::procedure;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = kPanelClass;
+        return RegisterClassExW(&wc);
+    }();
+    (void)registered;
+    design_ = panel;
+    // WS_EX_CONTROLPARENT: the parent's dialog keys (Tab, Enter) reach into it.
+    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
+                            WS_CHILD | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
+                            scaled(panel.bounds.left, dpi), scaled(panel.bounds.top, dpi),
+                            scaled(panel.bounds.width, dpi), scaled(panel.bounds.height, dpi), parent, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    drawn_.setHost(hwnd_);
+}
+
+void WindowedPanel::rescale(int, int toDpi)
+{
+    const layout::Rect &b = design_.bounds;
+    SetWindowPos(hwnd_, nullptr, scaled(b.left, toDpi), scaled(b.top, toDpi), scaled(b.width, toDpi),
+                 scaled(b.height, toDpi), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowedPanel::setVisible(bool visible)
+{
+    if (!visible && IsChild(hwnd_, GetFocus()))
+        SetFocus(GetParent(hwnd_));
+    ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+}

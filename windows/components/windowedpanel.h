@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#pragma once
+
+#include <windows.h>
+
+#include "drawnlayer.h"
+#include "layouttypes.h"
+
+// A flat panel that is a child window of its own: it lies above every drawn
+// element of its parent, takes presses and double-clicks on its bare surface
+// (they do nothing), shows the arrow pointer, and paints the button face
+// colour and its own drawn labels. Its buttons' notifications go on to the
+// parent window, which owns the handlers. Hiding the panel takes the keyboard
+// focus out of it: Windows leaves the focus on a hidden button, which would
+// still answer Space and Enter.
+class WindowedPanel
+{
+public:
+    void create(HWND parent, const layout::Panel &panel, int dpi);
+    void rescale(int fromDpi, int toDpi);
+    HWND handle() const { return hwnd_; }
+    DrawnLayer &drawn() { return drawn_; }
+
+    bool Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
+    void setVisible(bool visible);
+
+private:
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND hwnd_ = nullptr;
+    layout::Panel design_{};
+    DrawnLayer drawn_;
+};
