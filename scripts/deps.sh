@@ -24,6 +24,10 @@ GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-d
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev
                desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev)
 
+# What cross-building the Windows program takes, and running its tests under Wine.
+WINDOWS_PACKAGES=(cmake python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
+WINDOWS_TEST_PACKAGES=(wine wine64)
+
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="$ROOT/build"
 

@@ -115,6 +115,8 @@ void FormWindow::setOuterBounds(const RECT &bounds)
 {
     SetWindowPos(hwnd_, HWND_TOP, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                  SWP_FRAMECHANGED);
+    // Where the old frame was is client area now: paint all of it anew.
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void FormWindow::setPointerHidden(bool hidden)

@@ -2,6 +2,8 @@
 // Copyright 2026 The Nocturo developers
 #include "memo.h"
 
+#include <uxtheme.h>
+
 #include "designfonts.h"
 #include "dpi.h"
 
@@ -21,6 +23,8 @@ void Memo::create(HWND parent, const layout::Memo &memo, int dpi)
                             scaled(memo.bounds.top, dpi), scaled(memo.bounds.width, dpi),
                             scaled(memo.bounds.height, dpi), parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetPropW(hwnd_, kMemoProperty, this);
+    // The classic sunken edge, not the visual style's flat line.
+    SetWindowTheme(hwnd_, L"", L"");
     font_ = createDesignFont(memo.font, dpi);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     base_.reset(CreateSolidBrush(memo.disabledBase.set ? memo.disabledBase.rgb : GetSysColor(COLOR_BTNFACE)));

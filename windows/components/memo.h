@@ -7,7 +7,8 @@
 #include "gdi.h"
 #include "layouttypes.h"
 
-// A multi-line text box with the classic sunken three-dimensional border. As
+// A multi-line text box with the classic sunken three-dimensional border
+// (WS_EX_CLIENTEDGE, drawn without the visual style, which flattens it). As
 // the layout has it disabled, it cannot take the focus and its text cannot
 // be selected or edited. A disabled EDIT asks its parent for its colours
 // (WM_CTLCOLORSTATIC); the layout's disabled text and base colours are the
