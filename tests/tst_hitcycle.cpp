@@ -103,6 +103,27 @@ private slots:
         QVERIFY(game->Timer1->enabled());
     }
 
+    void sideButtonsAreNotHits_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("back (button 8)") << Qt::BackButton;
+        QTest::newRow("forward (button 9)") << Qt::ForwardButton;
+    }
+
+    void sideButtonsAreNotHits()
+    {
+        QFETCH(Qt::MouseButton, button);
+        GameWindow game;
+        MoveCounter counter(game->TPaper);
+        clickAt(game.window.get(), game.onTarget(), button);
+        doubleClickAt(game.window.get(), game.onTarget(), button);
+        QCOMPARE(game.beeps, 0);
+        QCOMPARE(game->lblGuide->text(), QStringLiteral("Click me!"));
+        QVERIFY(!game->Timer1->enabled());
+        QTest::qWait(600);
+        QCOMPARE(counter.moves, 0);
+    }
+
     void pressesOffTheTargetDoNothing()
     {
         GameWindow game;
