@@ -18,6 +18,15 @@ void press(GameWindow &game, const QKeySequence &keys)
 {
     QTest::keySequence(game->windowHandle(), keys);
 }
+
+// Starts play with Space on the Start button, which has the focus at first.
+bool startWithSpace(GameWindow &game)
+{
+    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == game->btnStart; }))
+        return false;
+    press(game, QKeySequence(kSpace));
+    return QTest::qWaitFor([&] { return game->isFullScreen(); });
+}
 }  // namespace
 
 class TestKeys : public QObject
@@ -49,9 +58,7 @@ private slots:
     {
         QFETCH(QKeySequence, keys);
         GameWindow game;
-        QTRY_COMPARE(QApplication::focusWidget(), game->btnStart);
-        press(game, QKeySequence(kSpace));
-        QTRY_VERIFY(game->isFullScreen());
+        QVERIFY(startWithSpace(game));
         QVERIFY(!game->Panel1->isVisible());
         QCOMPARE(QApplication::focusWidget(), game.window.get());
         // A Start pressed again would place the target anew, away from here.
@@ -75,9 +82,7 @@ private slots:
     void panelShownAgainTakesTabAndSpaceToExit()
     {
         GameWindow game;
-        QTRY_COMPARE(QApplication::focusWidget(), game->btnStart);
-        press(game, QKeySequence(kSpace));
-        QTRY_VERIFY(game->isFullScreen());
+        QVERIFY(startWithSpace(game));
         press(game, QKeySequence(kSpace, kTab));
         doubleClickAt(game.window.get(), QPoint(1000, 20));
         QVERIFY(game->Panel1->isVisible());
@@ -92,9 +97,7 @@ private slots:
     void aClickOnTheShownPanelStillReachesItsButtons()
     {
         GameWindow game;
-        QTRY_COMPARE(QApplication::focusWidget(), game->btnStart);
-        press(game, QKeySequence(kSpace));
-        QTRY_VERIFY(game->isFullScreen());
+        QVERIFY(startWithSpace(game));
         doubleClickAt(game.window.get(), QPoint(1000, 20));
         QSignalSpy starts(game->btnStart, &QPushButton::clicked);
         clickAt(game.window.get(), game->btnStart->geometry().center());
