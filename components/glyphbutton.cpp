@@ -6,7 +6,10 @@
 
 #include "picture.h"
 
-GlyphButton::GlyphButton(QWidget *parent) : QPushButton(parent) {}
+GlyphButton::GlyphButton(QWidget *parent) : QPushButton(parent)
+{
+    setAutoDefault(true);
+}
 
 void GlyphButton::setGlyph(const QString &file)
 {

@@ -10,6 +10,10 @@
 // disabled state. The picture shows left of the caption. Every resolution the
 // strip comes in (a file and its @2x twin) is split alike, so the picture
 // stays sharp on a high-density screen.
+//
+// The focused button is its window's default, as on the classic desktop:
+// Enter and keypad Enter press it just as Space does. Qt gives a push button
+// that only inside a dialog (its autoDefault), so the button asks for it.
 class GlyphButton : public QPushButton
 {
     Q_OBJECT

@@ -50,7 +50,8 @@ void HatchedShape::mousePressEvent(QMouseEvent *event)
     // Qt turns the second press of a double-click into a double-click event
     // whose default handler lands here too, so both presses count.
     event->accept();
-    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    if (mouseDownButtons.testFlag(event->button()))
+        emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void HatchedShape::mouseReleaseEvent(QMouseEvent *event)

@@ -8,8 +8,8 @@
 // A rectangle drawn as an outline of penWidth pixels lying wholly inside the
 // widget's bounds, filled with a brush pattern whose gaps stay transparent so
 // the window's colour shows through. The whole rectangle, gaps included,
-// takes the mouse: every button press (and the press half of a double-click)
-// is reported through mouseDown the moment the button goes down.
+// takes the mouse: a press of one of mouseDownButtons (and the press half of
+// a double-click) is reported through mouseDown the moment it goes down.
 class HatchedShape : public QWidget
 {
     Q_OBJECT
@@ -20,6 +20,12 @@ class HatchedShape : public QWidget
 
 public:
     explicit HatchedShape(QWidget *parent = nullptr);
+
+    // The buttons that make a mouse-down: left, right and middle. The side
+    // buttons of a five-button mouse (Qt's Back and Forward) are not among
+    // them, any more than the wheel is.
+    static constexpr Qt::MouseButtons mouseDownButtons =
+        Qt::LeftButton | Qt::RightButton | Qt::MiddleButton;
 
     QColor penColor() const { return penColor_; }
     void setPenColor(const QColor &color);

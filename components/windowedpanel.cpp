@@ -2,11 +2,13 @@
 // Copyright 2026 The Nocturo developers
 #include "windowedpanel.h"
 
+#include "hiddenfocusguard.h"
 #include "mousesink.h"
 
 WindowedPanel::WindowedPanel(QWidget *parent) : QFrame(parent)
 {
     setAutoFillBackground(true);
+    new HiddenFocusGuard(this);
 }
 
 bool WindowedPanel::event(QEvent *event)

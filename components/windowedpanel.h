@@ -7,7 +7,8 @@
 // A flat panel that is a window of its own as far as the mouse is concerned:
 // presses and double-clicks on its bare surface end there instead of reaching
 // the window beneath. It paints its own background, so a change of the
-// window's colour does not show through it.
+// window's colour does not show through it. Hiding it takes the keyboard
+// focus off its controls (see HiddenFocusGuard).
 class WindowedPanel : public QFrame
 {
     Q_OBJECT

@@ -37,6 +37,33 @@ struct GameWindow {
     QPoint onTarget() const { return targetPos() + QPoint(4, 4); }
 };
 
+// What a sweep of placements saw: the furthest place on each axis, and the
+// first place that broke the rules, if any.
+struct PlacementSweep {
+    QPoint furthest{-1, -1};
+    QString failure;
+};
+
+// Places the target at `count` times of day `stride` milliseconds apart.
+// Every place must lie within 0..last on both axes, with the guide label
+// directly below the target.
+inline PlacementSweep sweepPlacements(GameWindow &game, int count, int stride, QPoint last)
+{
+    PlacementSweep sweep;
+    for (int i = 0; i < count && sweep.failure.isEmpty(); ++i) {
+        game.now = QTime(0, 0).addMSecs(i * stride);
+        PlaceTarget();
+        const QPoint p = game.targetPos();
+        if (p.x() < 0 || p.x() > last.x() || p.y() < 0 || p.y() > last.y())
+            sweep.failure = QStringLiteral("target at %1,%2, beyond 0..%3, 0..%4")
+                                .arg(p.x()).arg(p.y()).arg(last.x()).arg(last.y());
+        else if (game->lblGuide->pos() != p + QPoint(0, game->TPaper->height()))
+            sweep.failure = QStringLiteral("label not under the target at %1,%2").arg(p.x()).arg(p.y());
+        sweep.furthest = QPoint(qMax(sweep.furthest.x(), p.x()), qMax(sweep.furthest.y(), p.y()));
+    }
+    return sweep;
+}
+
 // Mouse input through the window, as the platform delivers it: Qt finds the
 // widget under the point, and a second press soon after the first becomes a
 // double-click. Points are in the window's client coordinates.

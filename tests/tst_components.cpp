@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Nocturo developers
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,13 +35,15 @@ private slots:
         EnableTimer timer;
         timer.setInterval(300);
         QSignalSpy ticks(&timer, &EnableTimer::timeout);
-        QElapsedTimer clock;
-        clock.start();
         timer.setEnabled(true);
-        QTest::qWait(150);
+        QTest::qSleep(20);
+        const int before = timer.remainingTime();
+        QVERIFY2(before < 300, qPrintable(QString::number(before)));
         timer.setEnabled(true);
-        QVERIFY(ticks.wait(1000));
-        QVERIFY2(clock.elapsed() < 420, qPrintable(QString::number(clock.elapsed())));
+        const int after = timer.remainingTime();
+        QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 ms left, then %2").arg(before).arg(after)));
+        QVERIFY(ticks.wait(5000));
+        QCOMPARE(ticks.count(), 1);
         timer.setEnabled(false);
         QVERIFY(!timer.enabled());
         QVERIFY(!ticks.wait(500));

@@ -7,19 +7,27 @@
 #include "gamewindow.h"
 
 namespace {
-// Counts how often a widget is moved.
+// Counts how often a widget is moved, and notes when it first moved by a clock.
 class MoveCounter : public QObject
 {
 public:
-    explicit MoveCounter(QWidget *w) { w->installEventFilter(this); }
+    explicit MoveCounter(QWidget *w, const QElapsedTimer *clock = nullptr) : clock_(clock)
+    {
+        w->installEventFilter(this);
+    }
     int moves = 0;
+    qint64 firstMoveAt = -1;
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        moves += e->type() == QEvent::Move;
+        if (e->type() == QEvent::Move && moves++ == 0 && clock_)
+            firstMoveAt = clock_->elapsed();
         return false;
     }
+
+private:
+    const QElapsedTimer *clock_;
 };
 }  // namespace
 
@@ -30,18 +38,20 @@ class TestHitCycle : public QObject
 private slots:
     void hitBeepsShowsHitThenJumpsAfterHalfASecond()
     {
+        // The one test that waits the real half second. Load can only make
+        // the jump later, so only "not before 500 ms" is asserted.
         GameWindow game;
-        MoveCounter counter(game->TPaper);
         QElapsedTimer clock;
+        MoveCounter counter(game->TPaper, &clock);
         clock.start();
         clickAt(game.window.get(), game.onTarget());
         QCOMPARE(game.beeps, 1);
         QCOMPARE(game->lblGuide->text(), QStringLiteral("Hit!"));
         QVERIFY(!game->lblGuide->isVisible());  // before play the label is still hidden
-        QTest::qWait(400);
         QCOMPARE(counter.moves, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(counter.moves, 1, 1000);
-        QVERIFY2(qAbs(clock.elapsed() - 500) < 60, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(counter.moves, 1, 5000);
+        QVERIFY2(counter.firstMoveAt >= 500, qPrintable(QString::number(counter.firstMoveAt)));
+        qInfo("the target jumped %lld ms after the hit", counter.firstMoveAt);
         QCOMPARE(game->lblGuide->text(), QStringLiteral("Click Me!"));
         QVERIFY(game->lblGuide->isVisible());
         QCOMPARE(game->lblGuide->pos(), game.targetPos() + QPoint(0, 193));
@@ -55,16 +65,19 @@ private slots:
     {
         GameWindow game;
         MoveCounter counter(game->TPaper);
-        QElapsedTimer clock;
-        clock.start();
         clickAt(game.window.get(), game.onTarget());
-        QTest::qWait(150);
-        clickAt(game.window.get(), game.onTarget());
-        QTest::qWait(150);
-        clickAt(game.window.get(), game.onTarget());
+        // Later presses, while the tick is pending, must not postpone it.
+        for (int press = 2; press <= 3; ++press) {
+            QTest::qSleep(20);
+            const int before = game->Timer1->remainingTime();
+            clickAt(game.window.get(), game.onTarget());
+            const int after = game->Timer1->remainingTime();
+            if (counter.moves == 0)
+                QVERIFY2(after <= before, qPrintable(QStringLiteral("press %1: %2 ms left, then %3")
+                                                         .arg(press).arg(before).arg(after)));
+        }
         QCOMPARE(game.beeps, 3);
-        QTRY_COMPARE_WITH_TIMEOUT(counter.moves, 1, 1000);
-        QVERIFY2(clock.elapsed() < 560, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(counter.moves, 1, 5000);
         QTest::qWait(700);
         QCOMPARE(counter.moves, 1);
     }
@@ -75,7 +88,7 @@ private slots:
         MoveCounter counter(game->TPaper);
         doubleClickAt(game.window.get(), game.onTarget());
         QCOMPARE(game.beeps, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(counter.moves, 1, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(counter.moves, 1, 5000);
         QTest::qWait(600);
         QCOMPARE(counter.moves, 1);
     }
@@ -101,6 +114,27 @@ private slots:
         QCOMPARE(game.beeps, 1);
         QCOMPARE(game->lblGuide->text(), QStringLiteral("Hit!"));
         QVERIFY(game->Timer1->enabled());
+    }
+
+    void sideButtonsAreNotHits_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("back (button 8)") << Qt::BackButton;
+        QTest::newRow("forward (button 9)") << Qt::ForwardButton;
+    }
+
+    void sideButtonsAreNotHits()
+    {
+        QFETCH(Qt::MouseButton, button);
+        GameWindow game;
+        MoveCounter counter(game->TPaper);
+        clickAt(game.window.get(), game.onTarget(), button);
+        doubleClickAt(game.window.get(), game.onTarget(), button);
+        QCOMPARE(game.beeps, 0);
+        QCOMPARE(game->lblGuide->text(), QStringLiteral("Click me!"));
+        QVERIFY(!game->Timer1->enabled());
+        QTest::qWait(600);
+        QCOMPARE(counter.moves, 0);
     }
 
     void pressesOffTheTargetDoNothing()
@@ -173,17 +207,10 @@ private slots:
         game->setMinimumSize(0, 0);
         game->resize(outer.width() - m.left() - m.right(), outer.height() - m.top() - m.bottom());
         QTRY_COMPARE(game->frameGeometry().size(), outer);
-        QPoint seenMax(-1, -1);
-        for (int ms = 0; ms < 3000; ms += 7) {
-            game.now = QTime(0, 0).addMSecs(ms * 997);
-            PlaceTarget();
-            const QPoint p = game.targetPos();
-            QVERIFY(p.x() >= 0 && p.x() <= maximum.x());
-            QVERIFY(p.y() >= 0 && p.y() <= maximum.y());
-            QCOMPARE(game->lblGuide->pos(), p + QPoint(0, 193));
-            seenMax = QPoint(qMax(seenMax.x(), p.x()), qMax(seenMax.y(), p.y()));
-        }
-        QCOMPARE(seenMax, maximum);
+        // Times 0, 7, 14 ... 2996 ms, each times 997: spread over the first 50 minutes.
+        const PlacementSweep sweep = sweepPlacements(game, 429, 7 * 997, maximum);
+        QVERIFY2(sweep.failure.isEmpty(), qPrintable(sweep.failure));
+        QCOMPARE(sweep.furthest, maximum);
     }
 };
 

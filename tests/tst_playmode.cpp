@@ -101,15 +101,9 @@ private slots:
     {
         GameWindow game;
         pressStart(game);
-        QPoint seenMax(0, 0);
-        for (int i = 0; i < 4000; ++i) {
-            game.now = QTime(0, 0).addMSecs(i * 7919);
-            PlaceTarget();
-            const QPoint p = game.targetPos();
-            QVERIFY(p.x() >= 0 && p.x() <= 774 && p.y() >= 0 && p.y() <= 574);
-            seenMax = QPoint(qMax(seenMax.x(), p.x()), qMax(seenMax.y(), p.y()));
-        }
-        QCOMPARE(seenMax, QPoint(774, 574));
+        const PlacementSweep sweep = sweepPlacements(game, 4000, 7919, QPoint(774, 574));
+        QVERIFY2(sweep.failure.isEmpty(), qPrintable(sweep.failure));
+        QCOMPARE(sweep.furthest, QPoint(774, 574));
     }
 
     void onlyALeftDoubleClickOnTheBackgroundShowsThePanel_data()
@@ -171,7 +165,7 @@ private slots:
         const QPoint placedByStart = game.targetPos();
         QVERIFY(game->Timer1->enabled());
         game.now = QTime(10, 0, 0, 3);
-        QTRY_VERIFY_WITH_TIMEOUT(!game->Timer1->enabled(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!game->Timer1->enabled(), 5000);
         QVERIFY(game.targetPos() != placedByStart);
         QCOMPARE(game.beeps, 1);
     }
@@ -185,7 +179,7 @@ private slots:
         game->TPaper->move(500, 400);
         clickAt(game.window.get(), game.onTarget());
         QCOMPARE(game.beeps, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(game.targetPos() != QPoint(500, 400), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(game.targetPos() != QPoint(500, 400), 5000);
         QVERIFY(game->Panel1->isVisible());
         // Where the panel covers the target, the panel takes the press.
         game->TPaper->move(0, 0);

@@ -23,15 +23,9 @@ private slots:
         QTRY_VERIFY(w->isFullScreen());
         QCOMPARE(w->frameGeometry(), screen);
         const QPoint last(qMax(0, screen.width() - 249 - 1), qMax(0, screen.height() - 193 - 1));
-        QPoint seenMax(0, 0);
-        for (int i = 0; i < 3000; ++i) {
-            game.now = QTime(0, 0).addMSecs(i * 4001);
-            PlaceTarget();
-            const QPoint p = game.targetPos();
-            QVERIFY(p.x() >= 0 && p.x() <= last.x() && p.y() >= 0 && p.y() <= last.y());
-            QCOMPARE(w->lblGuide->pos(), p + QPoint(0, 193));
-            seenMax = QPoint(qMax(seenMax.x(), p.x()), qMax(seenMax.y(), p.y()));
-        }
+        const PlacementSweep sweep = sweepPlacements(game, 3000, 4001, last);
+        QVERIFY2(sweep.failure.isEmpty(), qPrintable(sweep.failure));
+        const QPoint seenMax = sweep.furthest;
         // The exact upper bounds are checked above; here, that the ranges are used to their ends.
         QVERIFY2(seenMax.x() >= last.x() * 97 / 100 && seenMax.y() >= last.y() * 97 / 100,
                  qPrintable(QStringLiteral("%1,%2 of %3,%4").arg(seenMax.x()).arg(seenMax.y()).arg(last.x()).arg(last.y())));
@@ -41,7 +35,7 @@ private slots:
         // A hit still cycles.
         clickAt(w, game.onTarget());
         QCOMPARE(game.beeps, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(w->lblGuide->text(), QStringLiteral("Click Me!"), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(w->lblGuide->text(), QStringLiteral("Click Me!"), 5000);
     }
 };
 

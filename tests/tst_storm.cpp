@@ -101,13 +101,8 @@ private slots:
         };
 
         for (step = 0; step < steps; ++step) {
-            if (qEnvironmentVariableIsSet("NOCTURO_STORM_TRACE") && step + 5 >= steps)
-                qInfo("step %d: now %lld, pending %d, target %d,%d", step, now, m.pending, game.targetPos().x(),
-                      game.targetPos().y());
             game.now = QTime(0, 0).addMSecs(int(now % (24 * 3600 * 1000)));
             const int action = int(rng.bounded(100));
-            if (qEnvironmentVariableIsSet("NOCTURO_STORM_TRACE") && step + 5 >= steps)
-                qInfo("  action %d, panel %d, play %d", action, m.panel, m.play);
             if (action < 35) {
                 QPoint p = randomPoint();
                 if (!usable(p))

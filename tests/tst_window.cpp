@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Nocturo developers
 #include <QFontInfo>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -179,6 +180,68 @@ private slots:
                 (img.pixel(x, y) == white ? lines : gaps) += 1;
         QVERIFY(lines > 0 && gaps > 0);
         QVERIFY(img.pixel(20, 120) == white || img.pixel(20, 120) == face);
+    }
+
+    void memoHasTheClassicSunkenEdge()
+    {
+        GameWindow game;
+        const QRect memo = game->MemoGuidance->geometry();
+        const QImage img = game->grab(memo).toImage();
+        const int w = memo.width(), h = memo.height();
+        const QRgb darkGrey = qRgb(128, 128, 128), black = qRgb(64, 64, 64), lightGrey = qRgb(212, 208, 200),
+                   white = qRgb(255, 255, 255);
+        for (int x = 2; x < w - 2; x += 7) {
+            QCOMPARE(img.pixel(x, 0), darkGrey);
+            QCOMPARE(img.pixel(x, 1), black);
+            QCOMPARE(img.pixel(x, h - 2), lightGrey);
+            QCOMPARE(img.pixel(x, h - 1), white);
+        }
+        for (int y = 2; y < h - 2; y += 7) {
+            QCOMPARE(img.pixel(0, y), darkGrey);
+            QCOMPARE(img.pixel(1, y), black);
+            QCOMPARE(img.pixel(w - 2, y), lightGrey);
+            QCOMPARE(img.pixel(w - 1, y), white);
+        }
+        // Inside the edge, the memo's own white.
+        QCOMPARE(img.pixel(2, 2), white);
+        QCOMPARE(img.pixel(w - 3, h - 3), white);
+    }
+
+    void memoTextKeepsItsPlaceAndItsLastLineClearsTheBottomEdge()
+    {
+        GameWindow game;
+        const QRect memo = game->MemoGuidance->geometry();
+        const QImage img = game->grab(memo).toImage();
+        // Where a Qt text box of the same size with a one-pixel frame puts the same text.
+        QPlainTextEdit plain;
+        plain.setFont(game->MemoGuidance->font());
+        plain.setPalette(game->MemoGuidance->palette());
+        plain.setEnabled(false);
+        plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain.setPlainText(game->MemoGuidance->toPlainText());
+        plain.resize(memo.size());
+        const QImage reference = plain.grab().toImage();
+        QCOMPARE(plain.frameWidth(), 1);
+
+        // Ink: anything darker than the box's white, inside a 2-pixel edge.
+        auto ink = [](const QImage &image, QRect area) {
+            QRect box;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 250)
+                        box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QRect inside(2, 2, memo.width() - 4, memo.height() - 4);
+        const QRect firstLine(2, 2, memo.width() - 4, 12);
+        QCOMPARE(ink(img, firstLine), ink(reference, firstLine));
+        // Every line of the instructions shows, the last one clear of the edge.
+        const QRect text = ink(img, inside);
+        QVERIFY2(text.bottom() < memo.height() - 4, qPrintable(QString::number(text.bottom())));
+        const int lastLineTop = text.bottom() - 8;
+        QVERIFY(!ink(img, QRect(2, lastLineTop, memo.width() - 4, 8)).isEmpty());
+        QVERIFY(text.bottom() >= text.top() + 11 * game->MemoGuidance->lineHeight());
     }
 };
 
