@@ -98,7 +98,7 @@ start_game() {
     game_launch
     wait_for 30 "a visible window of the game" game_window
     wait_for 5 "the window manager framing the game's window" framed "$WIN"
-    sleep 0.5
+    wait_still "start"
 }
 game_window() {
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before it showed a window: $(tail -3 "$WORK/game.log")"
@@ -106,6 +106,18 @@ game_window() {
     [ -n "$WIN" ]
 }
 framed() { [[ "$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)" == *=* ]]; }
+
+# Waits until the picture on the screen stops changing (nothing in the game
+# moves by itself but the target after a hit).
+wait_still() {
+    wait_for 5 "$1: the screen coming to rest" still
+}
+still() {
+    local before
+    before=$("$XWATCH" hash 0 0 "$SCREEN_W" "$SCREEN_H")
+    sleep 0.3
+    [ "$("$XWATCH" hash 0 0 "$SCREEN_W" "$SCREEN_H")" = "$before" ]
+}
 
 # Prints the window manager's frame around the window: "LEFT RIGHT TOP BOTTOM".
 frame_extents() {
@@ -134,9 +146,10 @@ press_button() {
     xdotool mousemove $((cx + ${!x_var})) $((cy + ${!y_var})) click 1
 }
 
-# Waits for play mode: the window covers the screen.
+# Waits for play mode: the window covers the screen, and is painted.
 expect_full_screen() {
     wait_for 5 "$1: the window covering the screen" full_screen
+    wait_still "$1"
 }
 full_screen() { [ "$(client_geometry "$WIN")" = "0 0 $SCREEN_W $SCREEN_H" ]; }
 
@@ -171,6 +184,7 @@ show_panel() {
     read -r bx by < <(background_point)
     xdotool mousemove "$bx" "$by" click --repeat 2 --delay 60 1
     wait_for 3 "the panel after a double-click on the background at $bx $by" panel_shown
+    wait_still "the panel"
 }
 panel_shown() { [ "$("$XWATCH" count 000000 0 0 "$PANEL_W" "$PANEL_H")" -lt 2000 ]; }
 
