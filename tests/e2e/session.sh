@@ -9,7 +9,19 @@
 # installed into a scratch prefix (qt.sh); the path of a nocturo.exe, that
 # Windows build under Wine (wine.sh). Each of those files defines the same
 # steps: game_prepare, game_launch, game_cleanup, outer_frame and
-# game_wrote_nothing_else, and the expectations that differ between builds.
+# game_wrote_nothing_else, and the expectations that differ between builds
+# (PLAY_WM_NAME).
+#
+# A test script sources this file and then has:
+#   the layout from main.ui: FORM_W/H, TARGET_X/Y/W/H, GUIDE_W/H, HINT_W/H,
+#     PANEL_W/H, START_X/Y and EXIT_X/Y (button centres in the client area);
+#     SCREEN_W/H, CENTRED_X/Y (where the window's outer frame belongs),
+#     TEXT_SLACK_W/H, GUIDE_COLOUR, HINT_GAP
+#   start_game (sets GAME_PID, WIN), client_geometry WIN, frame_extents WIN,
+#   outer_frame WIN, keys KEY..., press_button START|EXIT, expect_full_screen
+#   WHAT, find_target (sets TX, TY), background_point, show_panel, press_exit,
+#   bells, wait_for SECONDS WHAT COMMAND..., wait_still WHAT, expect_exit_zero,
+#   expect_nothing_written, fail MESSAGE; $XWATCH and $WORK.
 set -euo pipefail
 
 BUILD_DIR=$1

@@ -120,7 +120,8 @@ int hashArea(Display *dpy, int x0, int y0, int w, int h)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: xwatch bells|cursor|target|colour RRGGBB|count RRGGBB X Y W H|hash X Y W H|layout\n");
+        std::fprintf(stderr, "usage: xwatch bells|cursor|target|layout|colour RRGGBB|count RRGGBB X Y W H|"
+                             "hash X Y W H\n");
         return 2;
     }
     if (std::strcmp(argv[1], "layout") == 0) {
