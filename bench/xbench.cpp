@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "layout.h"
 #include "screenshot.h"
 
 namespace {
@@ -257,12 +258,16 @@ struct Run {
         idle(pid, "game.setup");
         // Setup state, no window manager: the window is centred at its outer
         // size. This client point lies on the target's hatched band right of
-        // the instructions, wherever the target has moved within the window.
-        const int wx = (x.screenW - 277) / 2, wy = (x.screenH - 310) / 2;
+        // the instructions, wherever the target has moved within the window:
+        // left of its right edge even when it sits at the left, within its rows
+        // wherever it sits.
+        using namespace Layout;
+        const int wx = (x.screenW - formW) / 2, wy = (x.screenH - formH) / 2;
+        const int bandX = (memoX + memoW + targetW) / 2, bandY = formH / 2;
         for (int i = 0; i < o.presses && ok; ++i) {
             x.settle(200, 2000);
             const auto t0 = Clock::now();
-            x.press(wx + 245, wy + 150);
+            x.press(wx + bandX, wy + bandY);
             double bell = -1, move = -1;
             while (msSince(t0) < 1500 && move < 0) {
                 const X::Event e = x.next(1500 - msSince(t0));
@@ -288,7 +293,7 @@ struct Run {
         }
         // Play mode.
         x.settle(300, 2000);
-        XTestFakeMotionEvent(x.dpy, -1, wx + 76, wy + 20, 0);
+        XTestFakeMotionEvent(x.dpy, -1, wx + startX, wy + startY, 0);
         XTestFakeButtonEvent(x.dpy, 1, True, 0);
         XTestFakeButtonEvent(x.dpy, 1, False, 0);
         XFlush(x.dpy);
@@ -355,7 +360,7 @@ int main(int argc, char **argv)
     if (!run.ok)
         return 3;
 
-    const double target = 249.0 * 193, label = 60.0 * 17;
+    const double target = double(Layout::targetW) * Layout::targetH, label = double(Layout::guideW) * Layout::guideH;
     struct Row { const char *name; double game, floor, limit; const char *rule; bool pass; };
     const double gStart = median(s["game.startup_ms"]), fStart = median(s["floor.startup_ms"]);
     const double gRss = median(s["game.rss_kb"]), fRss = median(s["floor.rss_kb"]);

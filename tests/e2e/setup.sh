@@ -4,19 +4,20 @@
 # The setup window on a real X server: where it opens, a hit on the target's
 # frame, and Alt+F4.
 source "$(dirname "$0")/session.sh"
+OUTER="$CENTRED_X $CENTRED_Y $FORM_W $FORM_H"
 
 xdotool mousemove 5 5
 start_game
-first_look=$("$XWATCH" hash 373 229 277 310)
+first_look=$("$XWATCH" hash $OUTER)
 read -r cx cy cw ch < <(client_geometry "$WIN")
-read -r l r t b < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r l r t b < <(outer_frame "$WIN")
 outer="$((cx - l)) $((cy - t)) $((cw + l + r)) $((ch + t + b))"
 echo "outer geometry: $outer (frame $l $r $t $b)"
-[ "$outer" = "373 229 277 310" ] || fail "expected the frame centred at 373 229, 277 x 310"
+[ "$outer" = "$OUTER" ] || fail "expected the frame centred at $CENTRED_X $CENTRED_Y, $FORM_W x $FORM_H"
 
 read -r tx ty < <("$XWATCH" target)
-[ "$tx $ty" = "$((cx + 8)) $((cy + 80))" ] || fail "target at $tx $ty"
-[ "$("$XWATCH" colour 3a6ea5)" = none ] || fail "the guide label shows before a hit"
+[ "$tx $ty" = "$((cx + TARGET_X)) $((cy + TARGET_Y))" ] || fail "target at $tx $ty"
+[ "$("$XWATCH" colour "$GUIDE_COLOUR")" = none ] || fail "the guide label shows before a hit"
 
 xdotool mousemove $((tx + 5)) $((ty + 5)) mousedown 1
 start=$(date +%s%N)
@@ -42,7 +43,7 @@ expect_exit_zero
 xdotool mousemove 5 5
 start_game
 [ "$(client_geometry "$WIN")" = "$cx $cy $cw $ch" ] || fail "second start at $(client_geometry "$WIN")"
-[ "$("$XWATCH" hash 373 229 277 310)" = "$first_look" ] || fail "second start looks different"
+[ "$("$XWATCH" hash $OUTER)" = "$first_look" ] || fail "second start looks different"
 keys alt+F4
 expect_exit_zero
 expect_nothing_written

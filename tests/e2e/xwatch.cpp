@@ -10,6 +10,7 @@
 //   xwatch colour RRGGBB    "X Y" of the first pixel of that colour (rows top down), or "none"
 //   xwatch count RRGGBB X Y W H   how many pixels of that colour lie in the rectangle
 //   xwatch hash X Y W H     a checksum of the pixels in the rectangle
+//   xwatch layout           the window's layout as shell assignments (needs no display)
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "layout.h"
 #include "screenshot.h"
 
 namespace {
@@ -118,8 +120,13 @@ int hashArea(Display *dpy, int x0, int y0, int w, int h)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: xwatch bells|cursor|target|colour RRGGBB|count RRGGBB X Y W H\n");
+        std::fprintf(stderr, "usage: xwatch bells|cursor|target|layout|colour RRGGBB|count RRGGBB X Y W H|"
+                             "hash X Y W H\n");
         return 2;
+    }
+    if (std::strcmp(argv[1], "layout") == 0) {
+        std::fputs(NOCTURO_LAYOUT_SHELL, stdout);
+        return 0;
     }
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy) {

@@ -1,0 +1,75 @@
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Nocturo developers
+#
+# The end-to-end session's steps for the Windows build, run by Wine in a
+# quiet throw-away prefix. Sourced by session.sh; GAME is the nocturo.exe.
+# NOCTURO_E2E_WINE names the loader if it is not wine64 on the PATH (Debian
+# keeps it in /usr/lib/wine).
+
+WINE=${NOCTURO_E2E_WINE:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
+# No Mono or Gecko installers, no menu entries, no debug chatter.
+export WINEPREFIX="$WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# The window's text in play mode: the popup window has no caption to show
+# it, so it stays the name that the task bar shows.
+PLAY_WM_NAME='_NET_WM_NAME(UTF8_STRING) = "Nocturo"'
+# Wine draws a sizeable frame with a title bar this wide at 96 dpi (left,
+# right, top, bottom); the X window is the client area inside it, and
+# openbox's frame lies around that, outside the size the program set.
+WIN32_FRAME="4 4 23 4"
+
+# Without these, an English prefix draws the Japanese faces as boxes.
+JAPANESE_FONTS='Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"ＭＳ Ｐゴシック"="IPAPGothic"
+"MS PGothic"="IPAPGothic"
+"MS UI Gothic"="IPAPGothic"
+'
+
+game_prepare() {
+    [ -f "$GAME" ] || fail "no Windows program at $GAME"
+    [ -x "$WINE" ] || fail "no Wine loader at $WINE"
+    HOME="$GAME_HOME" timeout 120 wineboot -i >"$WORK/wineboot.log" 2>&1 \
+        || fail "wineboot did not make a prefix within 120 s: $(tail -3 "$WORK/wineboot.log")"
+    printf '\xff\xfe' >"$WORK/jfonts.reg"
+    printf '%s' "$JAPANESE_FONTS" | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE >>"$WORK/jfonts.reg"
+    HOME="$GAME_HOME" timeout 60 "$WINE" regedit /S "Z:${WORK//\//\\}\\jfonts.reg" \
+        || fail "regedit did not take the font replacements within 60 s"
+    wine_settled
+    [[ "$(hkcu)" == *'"MS UI Gothic"="IPAPGothic"'* ]] || fail "the font replacements are not in the prefix"
+    hkcu >"$WORK/hkcu.before"
+    prefix_files >"$WORK/prefix.before"
+}
+
+game_launch() {
+    (cd "$GAME_HOME" && HOME="$GAME_HOME" exec "$WINE" "$GAME") >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+}
+
+# Ends whatever still runs in the prefix, before the X server goes.
+game_cleanup() {
+    [ -d "$WINEPREFIX" ] || return 0
+    timeout 10 wineserver -k 2>/dev/null || true
+    timeout 10 wineserver -w 2>/dev/null || true
+}
+
+outer_frame() { echo "$WIN32_FRAME"; }
+
+# The registry reaches user.reg once the prefix's server has ended.
+wine_settled() {
+    timeout 30 wineserver -w || fail "the Wine server did not end within 30 s"
+}
+
+# HKCU as saved, without what Wine stamps on every save (times, not contents).
+hkcu() { sed '/^#time=/d; s/^\(\[.*\]\) [0-9]*$/\1/' "$WINEPREFIX/user.reg"; }
+prefix_files() { (cd "$WINEPREFIX" && find . | sort); }
+
+game_wrote_nothing_else() {
+    local keys files
+    wine_settled
+    keys=$(hkcu | diff "$WORK/hkcu.before" - | head -10) || true
+    [ -z "$keys" ] || fail "the game changed HKCU: $keys"
+    files=$(prefix_files | comm -13 "$WORK/prefix.before" - | head -5)
+    [ -z "$files" ] || fail "the game wrote into its Wine prefix: $files"
+}
