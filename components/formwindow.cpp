@@ -2,9 +2,6 @@
 // Copyright 2026 The Nocturo developers
 #include "formwindow.h"
 
-#include "designfonts.h"
-#include "picture.h"
-
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -29,12 +26,6 @@ QSize FormWindow::outerSize() const
     if (windowFlags().testFlag(Qt::FramelessWindowHint))
         return size();
     return size().grownBy(currentFrameMargins());
-}
-
-void FormWindow::setIconFile(const QString &file)
-{
-    iconFile_ = file;
-    setWindowIcon(loadPicture(file));
 }
 
 QColor FormWindow::color() const
@@ -134,13 +125,6 @@ bool FormWindow::event(QEvent *event)
         break;
     }
     return handled;
-}
-
-void FormWindow::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange)
-        useDesignPixelFont(this);
-    QWidget::changeEvent(event);
 }
 
 void FormWindow::paintEvent(QPaintEvent *)

@@ -21,7 +21,6 @@
 class FormWindow : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString iconFile READ iconFile WRITE setIconFile)
 
 public:
     explicit FormWindow(QWidget *parent = nullptr);
@@ -29,10 +28,6 @@ public:
     int outerWidth() const;
     int outerHeight() const;
     QSize outerSize() const;
-
-    // The window's icon, from one of the program's pictures.
-    QString iconFile() const { return iconFile_; }
-    void setIconFile(const QString &file);
 
     QColor color() const;
     void setColor(const QColor &color);
@@ -51,7 +46,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -63,5 +57,4 @@ private:
     std::optional<QPoint> pendingFramePos_;
     QMargins fittedMargins_;
     QColor color_;
-    QString iconFile_;
 };

@@ -7,6 +7,9 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
+#include "designfonts.h"
+#include "picture.h"
+
 TfrmMain *frmMain = nullptr;
 
 namespace {
@@ -25,7 +28,10 @@ int randomBelow(int bound)
 
 TfrmMain::TfrmMain(QWidget *parent) : FormWindow(parent), Timer1(new EnableTimer(this))
 {
-    setupUi(this);
+    {
+        const DesignFonts designFonts;
+        setupUi(this);
+    }
     Timer1->setInterval(kHitPause);
     beep = &QApplication::beep;
 
@@ -38,6 +44,12 @@ TfrmMain::TfrmMain(QWidget *parent) : FormWindow(parent), Timer1(new EnableTimer
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(btnExit); });
 
     FormCreate(this);
+}
+
+void TfrmMain::setIconFile(const QString &file)
+{
+    iconFile_ = file;
+    setWindowIcon(loadPicture(file));
 }
 
 void TfrmMain::mouseDoubleClickEvent(QMouseEvent *event)

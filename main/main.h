@@ -15,9 +15,14 @@
 class TfrmMain : public FormWindow, public Ui::TfrmMain
 {
     Q_OBJECT
+    // The window's icon, one of the program's pictures, named by the layout.
+    Q_PROPERTY(QString iconFile READ iconFile WRITE setIconFile)
 
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
+
+    QString iconFile() const { return iconFile_; }
+    void setIconFile(const QString &file);
 
     EnableTimer *Timer1;
 
@@ -35,6 +40,9 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QString iconFile_;
 };
 
 // The game's window, from its creation at start-up until the program ends.

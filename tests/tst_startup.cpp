@@ -25,7 +25,7 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::newRow("none") << QStringList{"nocturo"} << int(CommandLine::Play) << "";
         QTest::newRow("version") << QStringList{"nocturo", "--version"} << int(CommandLine::ShowVersion)
-                                 << "Nocturo 1.00";
+                                 << "Nocturo " NOCTURO_VERSION;
         QTest::newRow("help") << QStringList{"nocturo", "--help"} << int(CommandLine::ShowHelp)
                               << "[options]";
         QTest::newRow("short help") << QStringList{"nocturo", "-h"} << int(CommandLine::ShowHelp) << "--version";
@@ -40,7 +40,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, action);
         QFETCH(QString, output);
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(NOCTURO_VERSION));
         const CommandLine c = readCommandLine(args);
         QCOMPARE(int(c.action), action);
         QVERIFY2(c.output.contains(output), qPrintable(c.output));
