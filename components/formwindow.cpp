@@ -43,9 +43,16 @@ void FormWindow::setColor(const QColor &color)
 void FormWindow::showCentred()
 {
     outerSize_ = size();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    pendingFramePos_ = QPoint(screen.x() + (screen.width() - outerSize_.width()) / 2,
-                              screen.y() + (screen.height() - outerSize_.height()) / 2);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect whole = screen->geometry();
+    const QRect usable = screen->availableGeometry();
+    // A window larger than the screen would centre to a negative corner and
+    // hide its title bar, and with it the only handle to move it: its
+    // top-left corner stays on the part of the screen that windows may use.
+    const QPoint centred(whole.x() + (whole.width() - outerSize_.width()) / 2,
+                         whole.y() + (whole.height() - outerSize_.height()) / 2);
+    pendingFramePos_ = QPoint(qBound(usable.left(), centred.x(), usable.right()),
+                              qBound(usable.top(), centred.y(), usable.bottom()));
     move(*pendingFramePos_);
     show();
 }

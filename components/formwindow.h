@@ -33,7 +33,8 @@ public:
     void setColor(const QColor &color);
 
     // Shows the window for the first time with its current size taken as the
-    // outer size, centred on the primary screen.
+    // outer size, centred on the primary screen, but with its top-left corner
+    // never off the screen's available area.
     void showCentred();
 
     // Drops the frame, the title bar and its buttons.

@@ -24,6 +24,20 @@ int randomBelow(int bound)
     // A window shrunk below the target leaves no room on that axis.
     return bound > 0 ? int(placementRandom.bounded(quint32(bound))) : 0;
 }
+
+// Whether randomBelow(bound) could have given value.
+bool withinRandomRange(int value, int bound)
+{
+    return value >= 0 && value <= qMax(0, bound - 1);
+}
+
+// Whether the target still lies where PlaceTarget could have put it.
+bool targetWithinRanges()
+{
+    const TfrmMain *f = frmMain;
+    return withinRandomRange(f->TPaper->x(), f->outerWidth() - f->TPaper->width())
+        && withinRandomRange(f->TPaper->y(), f->outerHeight() - f->TPaper->height());
+}
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget *parent) : FormWindow(parent), Timer1(new EnableTimer(this))
@@ -42,6 +56,11 @@ TfrmMain::TfrmMain(QWidget *parent) : FormWindow(parent), Timer1(new EnableTimer
     connect(Timer1, &EnableTimer::timeout, this, [this] { Timer1Timer(Timer1); });
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(btnStart); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(btnExit); });
+    watchScreen(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *screen) {
+        watchScreen(screen);
+        ScreenChange(screen);
+    });
 
     FormCreate(this);
 }
@@ -50,6 +69,26 @@ void TfrmMain::setIconFile(const QString &file)
 {
     iconFile_ = file;
     setWindowIcon(loadPicture(file));
+}
+
+void TfrmMain::watchScreen(QScreen *screen)
+{
+    disconnect(screenWatch_);
+    if (screen)
+        screenWatch_ = connect(screen, &QScreen::geometryChanged, this, [this, screen] { ScreenChange(screen); });
+}
+
+void TfrmMain::enterEvent(QEnterEvent *event)
+{
+    // Qt 6.4 on Wayland gives the compositor the pointer's image only when
+    // the cursor changes, so a pointer that leaves the playing field and
+    // comes back would show the compositor's arrow. Set the blank cursor
+    // afresh on every entry (unset first: Qt ignores setting the same one).
+    if (cursor().shape() == Qt::BlankCursor) {
+        unsetCursor();
+        setCursor(Qt::BlankCursor);
+    }
+    FormWindow::enterEvent(event);
 }
 
 void TfrmMain::mouseDoubleClickEvent(QMouseEvent *event)
@@ -96,14 +135,36 @@ void TfrmMain::btnStartClick(QObject *)
     setColor(kPlayfieldColor);
     setWindowTitle(QString());
     setBorderless();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    setOuterBounds(QRect(0, 0, screen.width(), screen.height()));
+    coverScreen();
     setCursor(Qt::BlankCursor);
     MemoGuidance->setVisible(false);
-    lblExit->move(outerWidth() - lblExit->width(),
-                  outerHeight() - lblExit->height() - kExitHintBottomGap);
+    putExitHintBottomRight();
     lblExit->setVisible(true);
     PlaceTarget();
+}
+
+void TfrmMain::coverScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    setOuterBounds(QRect(0, 0, screen.width(), screen.height()));
+}
+
+void TfrmMain::putExitHintBottomRight()
+{
+    lblExit->move(outerWidth() - lblExit->width(),
+                  outerHeight() - lblExit->height() - kExitHintBottomGap);
+}
+
+void TfrmMain::ScreenChange(QObject *)
+{
+    // The setup window stays where it is; play mode is the frameless window.
+    if (!windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    coverScreen();
+    putExitHintBottomRight();
+    // A target the new size cut off is placed anew; the timer goes on as it was.
+    if (!targetWithinRanges())
+        PlaceTarget();
 }
 
 void TfrmMain::FormDblClick(QObject *)
