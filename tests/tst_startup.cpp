@@ -68,6 +68,52 @@ private slots:
         QCOMPARE(preferredPlatform(lookup(env)).value_or(QByteArray()), forced);
     }
 
+    void displayFailureSaysWhatToCheck_data()
+    {
+        QTest::addColumn<Env>("env");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("platform that does not exist") << Env{{"QT_QPA_PLATFORM", "nosuch"}, {"DISPLAY", ":0"}}
+                                                       << "QT_QPA_PLATFORM";
+        QTest::newRow("missing platform configuration")
+            << Env{{"QT_QPA_PLATFORM", "offscreen:configfile=/nonexistent"}} << "'offscreen:configfile=/nonexistent'";
+        QTest::newRow("Wayland without its compositor") << Env{{"WAYLAND_DISPLAY", "wayland-9"}}
+                                                        << "WAYLAND_DISPLAY names it";
+        QTest::newRow("X server that fails") << Env{{"DISPLAY", ":0"}} << "DISPLAY and XAUTHORITY";
+    }
+
+    void displayFailureSaysWhatToCheck()
+    {
+        QFETCH(Env, env);
+        QFETCH(QString, check);
+        const QString line = displayFailure(lookup(env));
+        QVERIFY2(line.contains(check), qPrintable(line));
+        QVERIFY(line.startsWith("nocturo: "));
+        QCOMPARE(line.count('\n'), 1);
+        QVERIFY(line.endsWith('\n'));
+    }
+
+    void colourDepth_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("256 colours") << 8 << true;
+        QTest::newRow("15-bit") << 15 << false;
+        QTest::newRow("16-bit") << 16 << false;
+        QTest::newRow("true colour") << 24 << false;
+        QTest::newRow("with alpha") << 32 << false;
+    }
+
+    void colourDepth()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, refused);
+        const QString line = unsuitableDepth(depth);
+        QCOMPARE(!line.isEmpty(), refused);
+        if (refused)
+            QVERIFY2(line.contains("needs a display with at least 15-bit colour") && line.count('\n') == 1,
+                     qPrintable(line));
+    }
+
     void missingDisplayIsExplained()
     {
         QVERIFY(missingDisplay(lookup({})).contains("DISPLAY is not set"));
