@@ -61,3 +61,29 @@ QString missingDisplay(const std::function<QByteArray(const char *)> &env)
             .arg(QString::fromLocal8Bit(display));
     return {};
 }
+
+QString displayFailure(const std::function<QByteArray(const char *)> &env)
+{
+    if (const QByteArray platform = env("QT_QPA_PLATFORM"); !platform.isEmpty())
+        return QStringLiteral("nocturo: cannot open a window through the display platform '%1'; check "
+                              "QT_QPA_PLATFORM (unset, the desktop's own platform is used).\n")
+            .arg(QString::fromLocal8Bit(platform));
+    if (const QByteArray wayland = env("WAYLAND_DISPLAY"); !wayland.isEmpty() && env("DISPLAY").isEmpty())
+        return QStringLiteral("nocturo: cannot open a window on the Wayland display '%1'; check that the "
+                              "compositor runs, that WAYLAND_DISPLAY names it and that qt6-wayland is "
+                              "installed, or set DISPLAY to an X server.\n")
+            .arg(QString::fromLocal8Bit(wayland));
+    return QStringLiteral("nocturo: cannot open a window on display '%1'; check that the X server runs and "
+                          "that DISPLAY and XAUTHORITY point to it.\n")
+        .arg(QString::fromLocal8Bit(env("DISPLAY")));
+}
+
+QString unsuitableDepth(int depth)
+{
+    constexpr int kLeastDepth = 15;
+    if (depth >= kLeastDepth)
+        return {};
+    return QStringLiteral("nocturo: needs a display with at least %1-bit colour; this one has %2 bits.\n")
+        .arg(kLeastDepth)
+        .arg(depth);
+}

@@ -23,3 +23,12 @@ std::optional<QByteArray> preferredPlatform(const std::function<QByteArray(const
 // empty string when one can. Checked before QApplication exists, since Qt
 // aborts with a core dump when it finds no display.
 QString missingDisplay(const std::function<QByteArray(const char *)> &env);
+
+// The line to print when Qt cannot bring up its display platform after all:
+// what to check, for the platform the environment asks for.
+QString displayFailure(const std::function<QByteArray(const char *)> &env);
+
+// Why the game cannot be played on a screen of this many bits per pixel, or
+// an empty string when it can. With a colour map of 256 entries Qt paints
+// the whole window black.
+QString unsuitableDepth(int depth);

@@ -2,6 +2,8 @@
 // Copyright 2026 The Nocturo developers
 #include "designfonts.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QWidget>
@@ -40,4 +42,21 @@ void useDesignPixelFont(QWidget *widget)
     // Qt need not build (and ask fontconfig for) a chain of fallback faces.
     font.setStyleStrategy(QFont::NoFontMerging);
     widget->setFont(font);
+}
+
+DesignFonts::DesignFonts()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+DesignFonts::~DesignFonts()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool DesignFonts::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && watched->isWidgetType())
+        useDesignPixelFont(static_cast<QWidget *>(watched));
+    return false;
 }

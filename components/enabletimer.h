@@ -12,8 +12,6 @@
 class EnableTimer : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled)
-    Q_PROPERTY(int interval READ interval WRITE setInterval)
 
 public:
     explicit EnableTimer(QObject *parent = nullptr);

@@ -2,9 +2,6 @@
 // Copyright 2026 The Nocturo developers
 #include "formwindow.h"
 
-#include "designfonts.h"
-#include "picture.h"
-
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -31,12 +28,6 @@ QSize FormWindow::outerSize() const
     return size().grownBy(currentFrameMargins());
 }
 
-void FormWindow::setIconFile(const QString &file)
-{
-    iconFile_ = file;
-    setWindowIcon(loadPicture(file));
-}
-
 QColor FormWindow::color() const
 {
     // Unset means the face colour of the user's scheme.
@@ -52,9 +43,16 @@ void FormWindow::setColor(const QColor &color)
 void FormWindow::showCentred()
 {
     outerSize_ = size();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    pendingFramePos_ = QPoint(screen.x() + (screen.width() - outerSize_.width()) / 2,
-                              screen.y() + (screen.height() - outerSize_.height()) / 2);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect whole = screen->geometry();
+    const QRect usable = screen->availableGeometry();
+    // A window larger than the screen would centre to a negative corner and
+    // hide its title bar, and with it the only handle to move it: its
+    // top-left corner stays on the part of the screen that windows may use.
+    const QPoint centred(whole.x() + (whole.width() - outerSize_.width()) / 2,
+                         whole.y() + (whole.height() - outerSize_.height()) / 2);
+    pendingFramePos_ = QPoint(qBound(usable.left(), centred.x(), usable.right()),
+                              qBound(usable.top(), centred.y(), usable.bottom()));
     move(*pendingFramePos_);
     show();
 }
@@ -134,13 +132,6 @@ bool FormWindow::event(QEvent *event)
         break;
     }
     return handled;
-}
-
-void FormWindow::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange)
-        useDesignPixelFont(this);
-    QWidget::changeEvent(event);
 }
 
 void FormWindow::paintEvent(QPaintEvent *)

@@ -21,7 +21,6 @@
 class FormWindow : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString iconFile READ iconFile WRITE setIconFile)
 
 public:
     explicit FormWindow(QWidget *parent = nullptr);
@@ -30,15 +29,12 @@ public:
     int outerHeight() const;
     QSize outerSize() const;
 
-    // The window's icon, from one of the program's pictures.
-    QString iconFile() const { return iconFile_; }
-    void setIconFile(const QString &file);
-
     QColor color() const;
     void setColor(const QColor &color);
 
     // Shows the window for the first time with its current size taken as the
-    // outer size, centred on the primary screen.
+    // outer size, centred on the primary screen, but with its top-left corner
+    // never off the screen's available area.
     void showCentred();
 
     // Drops the frame, the title bar and its buttons.
@@ -51,7 +47,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -63,5 +58,4 @@ private:
     std::optional<QPoint> pendingFramePos_;
     QMargins fittedMargins_;
     QColor color_;
-    QString iconFile_;
 };

@@ -3,7 +3,6 @@
 #include "mouselabel.h"
 
 #include <QEvent>
-#include "designfonts.h"
 #include "mousesink.h"
 
 MouseLabel::MouseLabel(QWidget *parent) : QLabel(parent)
@@ -26,10 +25,8 @@ void MouseLabel::setCaption(const QString &caption)
 void MouseLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        useDesignPixelFont(this);
+    if (event->type() == QEvent::FontChange)
         fitToText();
-    }
 }
 
 void MouseLabel::fitToText()

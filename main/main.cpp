@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "designfonts.h"
 #include "hitcycle.h"
+#include "picture.h"
 #include "placement.h"
 
 TfrmMain *frmMain = nullptr;
@@ -14,11 +16,23 @@ TfrmMain *frmMain = nullptr;
 namespace {
 const QColor kPlayfieldColor = Qt::black;
 constexpr int kExitHintBottomGap = 10;
+
+// Whether the target still lies where PlaceTarget could have put it.
+bool targetWithinRanges()
+{
+    const TfrmMain *f = frmMain;
+    return rules::withinPlacementRange({f->TPaper->x(), f->TPaper->y()},
+                                       {f->outerWidth(), f->outerHeight()},
+                                       {f->TPaper->width(), f->TPaper->height()});
+}
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget *parent) : FormWindow(parent), Timer1(new EnableTimer(this))
 {
-    setupUi(this);
+    {
+        const DesignFonts designFonts;
+        setupUi(this);
+    }
     Timer1->setInterval(rules::kHitPause);
     beep = &QApplication::beep;
 
@@ -29,8 +43,39 @@ TfrmMain::TfrmMain(QWidget *parent) : FormWindow(parent), Timer1(new EnableTimer
     connect(Timer1, &EnableTimer::timeout, this, [this] { Timer1Timer(Timer1); });
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(btnStart); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(btnExit); });
+    watchScreen(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *screen) {
+        watchScreen(screen);
+        ScreenChange(screen);
+    });
 
     FormCreate(this);
+}
+
+void TfrmMain::setIconFile(const QString &file)
+{
+    iconFile_ = file;
+    setWindowIcon(loadPicture(file));
+}
+
+void TfrmMain::watchScreen(QScreen *screen)
+{
+    disconnect(screenWatch_);
+    if (screen)
+        screenWatch_ = connect(screen, &QScreen::geometryChanged, this, [this, screen] { ScreenChange(screen); });
+}
+
+void TfrmMain::enterEvent(QEnterEvent *event)
+{
+    // Qt 6.4 on Wayland gives the compositor the pointer's image only when
+    // the cursor changes, so a pointer that leaves the playing field and
+    // comes back would show the compositor's arrow. Set the blank cursor
+    // afresh on every entry (unset first: Qt ignores setting the same one).
+    if (cursor().shape() == Qt::BlankCursor) {
+        unsetCursor();
+        setCursor(Qt::BlankCursor);
+    }
+    FormWindow::enterEvent(event);
 }
 
 void TfrmMain::mouseDoubleClickEvent(QMouseEvent *event)
@@ -77,14 +122,36 @@ void TfrmMain::btnStartClick(QObject *)
     setColor(kPlayfieldColor);
     setWindowTitle(QString());
     setBorderless();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    setOuterBounds(QRect(0, 0, screen.width(), screen.height()));
+    coverScreen();
     setCursor(Qt::BlankCursor);
     MemoGuidance->setVisible(false);
-    lblExit->move(outerWidth() - lblExit->width(),
-                  outerHeight() - lblExit->height() - kExitHintBottomGap);
+    putExitHintBottomRight();
     lblExit->setVisible(true);
     PlaceTarget();
+}
+
+void TfrmMain::coverScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    setOuterBounds(QRect(0, 0, screen.width(), screen.height()));
+}
+
+void TfrmMain::putExitHintBottomRight()
+{
+    lblExit->move(outerWidth() - lblExit->width(),
+                  outerHeight() - lblExit->height() - kExitHintBottomGap);
+}
+
+void TfrmMain::ScreenChange(QObject *)
+{
+    // The setup window stays where it is; play mode is the frameless window.
+    if (!windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    coverScreen();
+    putExitHintBottomRight();
+    // A target the new size cut off is placed anew; the timer goes on as it was.
+    if (!targetWithinRanges())
+        PlaceTarget();
 }
 
 void TfrmMain::FormDblClick(QObject *)

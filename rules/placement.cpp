@@ -20,6 +20,11 @@ int randomBelow(std::mt19937 &generator, int bound)
     return int((std::uint64_t(generator()) * std::uint64_t(bound)) >> 32);
 }
 
+bool withinRandomRange(int value, int bound)
+{
+    return value >= 0 && value <= (bound > 0 ? bound - 1 : 0);
+}
+
 }  // namespace
 
 Position placeTarget(int msecsSinceMidnight, Extent outer, Extent target)
@@ -29,6 +34,12 @@ Position placeTarget(int msecsSinceMidnight, Extent outer, Extent target)
     const int x = randomBelow(generator, outer.width - target.width);
     const int y = randomBelow(generator, outer.height - target.height);
     return {x, y};
+}
+
+bool withinPlacementRange(Position position, Extent outer, Extent target)
+{
+    return withinRandomRange(position.x, outer.width - target.width)
+        && withinRandomRange(position.y, outer.height - target.height);
 }
 
 }  // namespace rules

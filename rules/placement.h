@@ -25,4 +25,8 @@ struct Position {
 // An axis with no room (outer not larger than target) gets 0 and draws nothing.
 Position placeTarget(int msecsSinceMidnight, Extent outer, Extent target);
 
+// Whether placeTarget could have put the target at this position inside the
+// outer size (on an axis with no room, only 0).
+bool withinPlacementRange(Position position, Extent outer, Extent target);
+
 }  // namespace rules

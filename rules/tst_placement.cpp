@@ -35,6 +35,25 @@ const Case kCases[] = {
     {"one pixel of room", 30615123, {250, 194}, {249, 193}, {0, 0}},
 };
 
+// Where a target may lie after a change of the outer size: inside the
+// placement's ranges, or to be placed anew.
+struct RangeCase {
+    const char *what;
+    rules::Position position;
+    rules::Extent outer;
+    bool within;
+};
+
+const RangeCase kRangeCases[] = {
+    {"top-left corner", {0, 0}, {1024, 768}, true},
+    {"furthest right and lowest", {774, 574}, {1024, 768}, true},
+    {"one column too far", {775, 0}, {1024, 768}, false},
+    {"one row too low", {0, 575}, {1024, 768}, false},
+    {"negative", {-1, 10}, {1024, 768}, false},
+    {"no room: only 0", {0, 0}, {200, 150}, true},
+    {"no room, not at 0", {1, 0}, {200, 150}, false},
+};
+
 int failures = 0;
 
 void check(bool ok, const char *what, int a, int b)
@@ -54,6 +73,11 @@ int main()
         check(p.x == c.expected.x && p.y == c.expected.y, c.what, p.x, p.y);
         const rules::Position again = rules::placeTarget(c.msecs, c.outer, c.target);
         check(again.x == p.x && again.y == p.y, "same time, same place", again.x, again.y);
+    }
+
+    for (const RangeCase &c : kRangeCases) {
+        const bool within = rules::withinPlacementRange(c.position, c.outer, {249, 193});
+        check(within == c.within, c.what, c.position.x, c.position.y);
     }
 
     // Two seconds of placements on a 1024x768 screen: always inside

@@ -21,7 +21,7 @@ GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-d
                fonts-ipafont-gothic fonts-liberation2)
 # What the tests take on top: a real X server with a window manager, and the
 # tools that drive and watch it.
-TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev
+TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev qt6-base-private-dev
                desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev)
 
 # What cross-building the Windows program takes, and running its tests under Wine.

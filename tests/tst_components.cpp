@@ -163,13 +163,22 @@ private slots:
 
     void designPointSizesBecomePixelHeightsAsSoonAsTheyAreSet()
     {
-        MouseLabel label;
         QFont ten;
         ten.setPointSize(10);
-        label.setFont(ten);
-        QCOMPARE(label.font().pixelSize(), 13);
+        MouseLabel label;
+        {
+            const DesignFonts designFonts;
+            label.setFont(ten);
+            // Already converted when the label fits itself to the new font.
+            QCOMPARE(label.font().pixelSize(), 13);
+            QCOMPARE(label.size(), label.sizeHint());
+        }
         label.setCaption(QStringLiteral("Hit!"));
         QCOMPARE(label.size(), label.sizeHint());
+        // Fonts set after the layout is built are left as they are.
+        MouseLabel later;
+        later.setFont(ten);
+        QCOMPARE(later.font().pointSize(), 10);
         QWidget plain;
         plain.setFont(ten);
         useDesignPixelFont(&plain);

@@ -88,6 +88,44 @@ private slots:
         QCOMPARE(game->btnExit->cursor().shape(), Qt::ArrowCursor);
     }
 
+    void pointerIsHiddenAfreshEachTimeItEntersThePlayfield_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("setup") << false << int(Qt::ArrowCursor);
+        QTest::newRow("play") << true << int(Qt::BlankCursor);
+    }
+
+    void pointerIsHiddenAfreshEachTimeItEntersThePlayfield()
+    {
+        QFETCH(bool, playing);
+        QFETCH(int, shape);
+        GameWindow game;
+        if (playing)
+            pressStart(game);
+        struct CursorChanges : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                count += event->type() == QEvent::CursorChange;
+                return false;
+            }
+        } changes;
+        game->installEventFilter(&changes);
+        // In play mode the cursor is set anew on every entry (a platform that
+        // passes on only changes then hears of it); in setup it is left alone.
+        for (int entry = 1; entry <= 2; ++entry) {
+            const int before = changes.count;
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(game.window.get(), &leave);
+            const QPointF at(500, 300);
+            QEnterEvent enter(at, at, at);
+            QApplication::sendEvent(game.window.get(), &enter);
+            QCOMPARE(changes.count > before, playing);
+            QCOMPARE(int(game->cursor().shape()), shape);
+        }
+    }
+
     void exitHintSitsBottomRightByItsOwnSize()
     {
         GameWindow game;

@@ -25,7 +25,7 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::newRow("none") << QStringList{"nocturo"} << int(CommandLine::Play) << "";
         QTest::newRow("version") << QStringList{"nocturo", "--version"} << int(CommandLine::ShowVersion)
-                                 << "Nocturo 1.00";
+                                 << "Nocturo " NOCTURO_VERSION;
         QTest::newRow("help") << QStringList{"nocturo", "--help"} << int(CommandLine::ShowHelp)
                               << "[options]";
         QTest::newRow("short help") << QStringList{"nocturo", "-h"} << int(CommandLine::ShowHelp) << "--version";
@@ -40,7 +40,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, action);
         QFETCH(QString, output);
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(NOCTURO_VERSION));
         const CommandLine c = readCommandLine(args);
         QCOMPARE(int(c.action), action);
         QVERIFY2(c.output.contains(output), qPrintable(c.output));
@@ -66,6 +66,52 @@ private slots:
         QFETCH(Env, env);
         QFETCH(QByteArray, forced);
         QCOMPARE(preferredPlatform(lookup(env)).value_or(QByteArray()), forced);
+    }
+
+    void displayFailureSaysWhatToCheck_data()
+    {
+        QTest::addColumn<Env>("env");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("platform that does not exist") << Env{{"QT_QPA_PLATFORM", "nosuch"}, {"DISPLAY", ":0"}}
+                                                       << "QT_QPA_PLATFORM";
+        QTest::newRow("missing platform configuration")
+            << Env{{"QT_QPA_PLATFORM", "offscreen:configfile=/nonexistent"}} << "'offscreen:configfile=/nonexistent'";
+        QTest::newRow("Wayland without its compositor") << Env{{"WAYLAND_DISPLAY", "wayland-9"}}
+                                                        << "WAYLAND_DISPLAY names it";
+        QTest::newRow("X server that fails") << Env{{"DISPLAY", ":0"}} << "DISPLAY and XAUTHORITY";
+    }
+
+    void displayFailureSaysWhatToCheck()
+    {
+        QFETCH(Env, env);
+        QFETCH(QString, check);
+        const QString line = displayFailure(lookup(env));
+        QVERIFY2(line.contains(check), qPrintable(line));
+        QVERIFY(line.startsWith("nocturo: "));
+        QCOMPARE(line.count('\n'), 1);
+        QVERIFY(line.endsWith('\n'));
+    }
+
+    void colourDepth_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("256 colours") << 8 << true;
+        QTest::newRow("15-bit") << 15 << false;
+        QTest::newRow("16-bit") << 16 << false;
+        QTest::newRow("true colour") << 24 << false;
+        QTest::newRow("with alpha") << 32 << false;
+    }
+
+    void colourDepth()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, refused);
+        const QString line = unsuitableDepth(depth);
+        QCOMPARE(!line.isEmpty(), refused);
+        if (refused)
+            QVERIFY2(line.contains("needs a display with at least 15-bit colour") && line.count('\n') == 1,
+                     qPrintable(line));
     }
 
     void missingDisplayIsExplained()

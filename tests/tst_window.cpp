@@ -118,7 +118,8 @@ private slots:
         QCOMPARE(game->lblExit->text(),
                  QStringLiteral("終了したいときは背景をダブルクリックすると操作パネルが表示されます。"));
         QCOMPARE(game->Label1->text(), QStringLiteral("Nocturo"));
-        QCOMPARE(game->Label2->text(), QStringLiteral("Version 1.00"));
+        // The layout's text and the project's version are one number.
+        QCOMPARE(game->Label2->text(), QStringLiteral("Version " NOCTURO_VERSION));
         QCOMPARE(game->btnStart->text(), QStringLiteral("開始"));
         QCOMPARE(game->btnExit->text(), QStringLiteral("終了"));
     }

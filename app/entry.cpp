@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Nocturo developers
 #include <QApplication>
-#include <QIcon>
+#include <QScreen>
 #include <cstdio>
+#include <optional>
 
 #include "designfonts.h"
 #include "main.h"
-#include "picture.h"
 #include "startup.h"
+#include "startupguard.h"
+#include "windowloss.h"
 
 namespace {
 QByteArray environment(const char *name)
@@ -27,7 +29,7 @@ QStringList argumentList(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     QApplication::setApplicationName(QStringLiteral("nocturo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(NOCTURO_VERSION));
 
     const CommandLine command = readCommandLine(argumentList(argc, argv));
     switch (command.action) {
@@ -48,17 +50,25 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    std::optional<StartupGuard> guard(std::in_place, displayFailure(environment));
     QApplication app(argc, argv);
+    if (const QString refused = unsuitableDepth(QGuiApplication::primaryScreen()->depth());
+        !refused.isEmpty()) {
+        guard.reset();
+        std::fprintf(stderr, "%s", qPrintable(refused));
+        return 1;
+    }
     // The name a task bar shows, also while the playing field has no caption.
     QApplication::setApplicationDisplayName(QStringLiteral("Nocturo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.nocturo.Nocturo"));
-    QApplication::setWindowIcon(loadPicture(QStringLiteral(":/nocturo.png")));
     installFontSubstitutes();
 
-    frmMain = new TfrmMain;
-    frmMain->showCentred();
+    TfrmMain window;
+    frmMain = &window;
+    window.showCentred();
+    guard.reset();
+    const WindowLoss loss(&window);
     const int status = app.exec();
-    delete frmMain;
     frmMain = nullptr;
     return status;
 }
