@@ -9,6 +9,7 @@
 #include "dpi.h"
 #include "gdi.h"
 #include "glyphbutton.h"
+#include "windowclass.h"
 
 namespace {
 const wchar_t kFormClass[] = L"TfrmMain";
@@ -42,16 +43,7 @@ FormWindow *FormWindow::of(HWND hwnd)
 
 void FormWindow::createWindow(const layout::Form &form)
 {
-    static const ATOM registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = &FormWindow::procedure;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kFormClass;
-        return RegisterClassExW(&wc);
-    }();
+    static const ATOM registered = registerWindowClass(kFormClass, &FormWindow::procedure, CS_DBLCLKS);
     (void)registered;
     design_ = form;
     color_ = GetSysColor(COLOR_BTNFACE);

@@ -9,6 +9,7 @@
 
 #include "designfonts.h"
 #include "dpi.h"
+#include "windowclass.h"
 
 namespace {
 const wchar_t kMemoClass[] = L"TMemo";
@@ -89,15 +90,7 @@ LRESULT CALLBACK Memo::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 
 void Memo::create(HWND parent, const layout::Memo &memo, int dpi)
 {
-    static const ATOM registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &Memo::procedure;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kMemoClass;
-        return RegisterClassExW(&wc);
-    }();
+    static const ATOM registered = registerWindowClass(kMemoClass, &Memo::procedure);
     (void)registered;
     design_ = memo;
     dpi_ = dpi;
