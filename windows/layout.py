@@ -19,7 +19,7 @@ HATCHES = {"Qt::DiagCrossPattern": "HS_DIAGCROSS", "Qt::CrossPattern": "HS_CROSS
 def wide(text):
     """A wide string literal; everything outside printable ASCII as a universal
     character name, so the header means the same whatever the compiler's input
-    encoding. Line breaks become CR LF, as Windows edit controls want them."""
+    encoding. Line breaks become CR LF, as Windows text wants them."""
     out = []
     for ch in text.replace("\r\n", "\n").replace("\n", "\r\n"):
         if ch in '\\"':
@@ -131,11 +131,14 @@ def main():
             lines.append("constexpr Button %s{%s, %s, %s, %s, %s, %d};" % (
                 name, rect(widget), wide(text(widget, "text")), font_literal(f),
                 wide(glyph_name(text(widget, "glyph"))), text(widget, "numGlyphs") or "1", tab))
-        elif cls == "QPlainTextEdit":
-            lines.append("constexpr Memo %s{%s, %s, %s, %s, %s, %s, %d};" % (
-                name, rect(widget), str(boolean(widget, "enabled", True)).lower(), wide(text(widget, "plainText")),
-                font_literal(f), colour(role(widget, "disabled", "Text")), colour(role(widget, "disabled", "Base")),
-                tab))
+        elif cls == "Memo":
+            # The Windows memo only shows its text, as the layout's disabled one does.
+            if boolean(widget, "enabled", True):
+                sys.exit("layout.py: no Windows counterpart for an enabled Memo (%s)" % name)
+            lines.append("constexpr Memo %s{%s, %s, %s, %s, %s, %s};" % (
+                name, rect(widget), wide(text(widget, "plainText")), font_literal(f),
+                colour(role(widget, "disabled", "Text")), colour(role(widget, "disabled", "Base")),
+                text(widget, "lineHeight") or "0"))
         else:
             sys.exit("layout.py: no Windows counterpart for %s (%s)" % (cls, name))
         for child in widget.findall("widget"):

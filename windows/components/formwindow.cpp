@@ -9,7 +9,7 @@
 #include "dpi.h"
 #include "gdi.h"
 #include "glyphbutton.h"
-#include "memo.h"
+#include "windowclass.h"
 
 namespace {
 const wchar_t kFormClass[] = L"TfrmMain";
@@ -43,16 +43,7 @@ FormWindow *FormWindow::of(HWND hwnd)
 
 void FormWindow::createWindow(const layout::Form &form)
 {
-    static const ATOM registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = &FormWindow::procedure;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kFormClass;
-        return RegisterClassExW(&wc);
-    }();
+    static const ATOM registered = registerWindowClass(kFormClass, &FormWindow::procedure, CS_DBLCLKS);
     (void)registered;
     design_ = form;
     color_ = GetSysColor(COLOR_BTNFACE);
@@ -180,7 +171,6 @@ LRESULT CALLBACK FormWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, L
         HANDLE_MSG(hwnd, WM_SETCURSOR, OnSetCursor);
         HANDLE_MSG(hwnd, WM_COMMAND, OnCommand);
         HANDLE_MSG(hwnd, WM_TIMER, OnTimer);
-        HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColorStatic);
         HANDLE_MSG(hwnd, WM_GETDLGCODE, OnGetDlgCode);
         HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
         HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
@@ -274,13 +264,6 @@ void FormWindow::OnTimer(HWND hwnd, UINT id)
     for (EnableTimer *timer : of(hwnd)->timers_)
         if (timer->id() == id)
             timer->tick();
-}
-
-HBRUSH FormWindow::OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int)
-{
-    if (const Memo *memo = Memo::fromHandle(control))
-        return memo->colours(dc);
-    return FORWARD_WM_CTLCOLORSTATIC(hwnd, dc, control, DefWindowProcW);
 }
 
 UINT FormWindow::OnGetDlgCode(HWND, LPMSG)

@@ -88,7 +88,6 @@ private:
     static BOOL OnSetCursor(HWND hwnd, HWND under, UINT hitTest, UINT mouseMessage);
     static void OnCommand(HWND hwnd, int id, HWND control, UINT code);
     static void OnTimer(HWND hwnd, UINT id);
-    static HBRUSH OnCtlColorStatic(HWND hwnd, HDC dc, HWND control, int type);
     static UINT OnGetDlgCode(HWND hwnd, LPMSG message);
     static void OnActivate(HWND hwnd, UINT state, HWND other, BOOL minimized);
     static void OnDestroy(HWND hwnd);

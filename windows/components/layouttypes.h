@@ -64,13 +64,13 @@ struct Button {
     int tabIndex;
 };
 
+// A disabled memo: it shows its text and takes no input.
 struct Memo {
     Rect bounds;
-    bool enabled;
     const wchar_t *text;
     Font font;
     Colour disabledText, disabledBase;
-    int tabIndex;
+    int lineHeight;  // from one line's top to the next, at 96 dpi; 0 for the font's own
 };
 
 }  // namespace layout

@@ -2,51 +2,158 @@
 // Copyright 2026 The Nocturo developers
 #include "memo.h"
 
+#include <windowsx.h>
 #include <uxtheme.h>
+
+#include <string_view>
 
 #include "designfonts.h"
 #include "dpi.h"
+#include "windowclass.h"
 
 namespace {
-const wchar_t kMemoProperty[] = L"Nocturo.Memo";
+const wchar_t kMemoClass[] = L"TMemo";
+// From the outer edge to the text, edge included, at 96 dpi: where the
+// other build's memo puts its text.
+constexpr int kTextInset = 5;
+
+Memo *memoOf(HWND hwnd)
+{
+    return reinterpret_cast<Memo *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+// Ideographs, kana and full-width forms: Japanese text may break before or
+// after any of them, as it has no spaces between words.
+bool isWide(wchar_t c)
+{
+    return (c >= 0x2E80 && c < 0xD800) || (c >= 0xF900 && c < 0xFFF0);
+}
+
+bool mayBreakBefore(std::wstring_view text, size_t at)
+{
+    const wchar_t before = text[at - 1], here = text[at];
+    return before == L' ' || (here != L' ' && (isWide(before) || isWide(here)));
+}
+
+// Calls draw(line) for each line of one paragraph wrapped at `width`: the
+// longest part that fits, cut at the last place where a line may break (or
+// anywhere if there is none); spaces at a break are dropped.
+template <typename Draw>
+void wrap(HDC dc, std::wstring_view paragraph, int width, Draw draw)
+{
+    for (;;) {
+        int fit = 0;
+        SIZE size{};
+        GetTextExtentExPointW(dc, paragraph.data(), int(paragraph.size()), width, &fit, nullptr, &size);
+        if (size_t(fit) >= paragraph.size()) {
+            draw(paragraph);
+            return;
+        }
+        size_t cut = size_t(fit);
+        while (cut > 0 && !mayBreakBefore(paragraph, cut))
+            --cut;
+        if (cut == 0)
+            cut = fit > 0 ? size_t(fit) : 1;
+        std::wstring_view line = paragraph.substr(0, cut);
+        while (!line.empty() && line.back() == L' ')
+            line.remove_suffix(1);
+        draw(line);
+        paragraph.remove_prefix(cut);
+        while (!paragraph.empty() && paragraph.front() == L' ')
+            paragraph.remove_prefix(1);
+    }
+}
+
+BOOL OnEraseBkgnd(HWND, HDC)
+{
+    return TRUE;  // the painting fills the whole box
+}
+}  // namespace
+
+void Memo::OnPaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (const Memo *memo = memoOf(hwnd))
+        memo->paint(dc);
+    EndPaint(hwnd, &ps);
+}
+
+LRESULT CALLBACK Memo::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+        HANDLE_MSG(hwnd, WM_PAINT, OnPaint);
+        HANDLE_MSG(hwnd, WM_ERASEBKGND, OnEraseBkgnd);
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 void Memo::create(HWND parent, const layout::Memo &memo, int dpi)
 {
+    static const ATOM registered = registerWindowClass(kMemoClass, &Memo::procedure);
+    (void)registered;
     design_ = memo;
-    DWORD style = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL;
-    if (!memo.enabled)
-        style |= WS_DISABLED;
-    else
-        style |= WS_TABSTOP;
-    hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", memo.text, style, scaled(memo.bounds.left, dpi),
-                            scaled(memo.bounds.top, dpi), scaled(memo.bounds.width, dpi),
-                            scaled(memo.bounds.height, dpi), parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetPropW(hwnd_, kMemoProperty, this);
+    dpi_ = dpi;
+    font_ = createDesignFont(memo.font, dpi);
+    hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, kMemoClass, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED,
+                            scaled(memo.bounds.left, dpi), scaled(memo.bounds.top, dpi),
+                            scaled(memo.bounds.width, dpi), scaled(memo.bounds.height, dpi), parent, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     // The classic sunken edge, not the visual style's flat line.
     SetWindowTheme(hwnd_, L"", L"");
-    font_ = createDesignFont(memo.font, dpi);
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    base_.reset(CreateSolidBrush(memo.disabledBase.set ? memo.disabledBase.rgb : GetSysColor(COLOR_BTNFACE)));
 }
 
 void Memo::rescale(int, int toDpi)
 {
+    dpi_ = toDpi;
+    font_ = createDesignFont(design_.font, toDpi);
     const layout::Rect &b = design_.bounds;
     SetWindowPos(hwnd_, nullptr, scaled(b.left, toDpi), scaled(b.top, toDpi), scaled(b.width, toDpi),
                  scaled(b.height, toDpi), SWP_NOZORDER | SWP_NOACTIVATE);
-    font_ = createDesignFont(design_.font, toDpi);
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-Memo *Memo::fromHandle(HWND control)
+void Memo::paint(HDC dc) const
 {
-    return control ? static_cast<Memo *>(GetPropW(control, kMemoProperty)) : nullptr;
-}
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const OwnedBrush base(
+        CreateSolidBrush(design_.disabledBase.set ? design_.disabledBase.rgb : GetSysColor(COLOR_BTNFACE)));
+    FillRect(dc, &client, base.get());
 
-HBRUSH Memo::colours(HDC dc) const
-{
-    SetTextColor(dc, design_.disabledText.set ? design_.disabledText.rgb : GetSysColor(COLOR_GRAYTEXT));
-    SetBkColor(dc, design_.disabledBase.set ? design_.disabledBase.rgb : GetSysColor(COLOR_BTNFACE));
-    return base_.get();
+    // The edge's width, from the outer rectangle to the client area.
+    RECT outer;
+    GetWindowRect(hwnd_, &outer);
+    POINT corner{outer.left, outer.top};
+    ScreenToClient(hwnd_, &corner);
+    const int padding = scaled(kTextInset, dpi_) + corner.x;
+    const int left = padding, width = client.right - 2 * padding;
+
+    Selection font(dc, font_.get());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int pitch = design_.lineHeight > 0 ? scaled(design_.lineHeight, dpi_)
+                                             : metrics.tmHeight + metrics.tmExternalLeading;
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldColour =
+        SetTextColor(dc, design_.disabledText.set ? design_.disabledText.rgb : GetSysColor(COLOR_GRAYTEXT));
+    int top = scaled(kTextInset, dpi_) + corner.y;
+    auto draw = [&](std::wstring_view line) {
+        ExtTextOutW(dc, left, top, ETO_CLIPPED, &client, line.data(), UINT(line.size()), nullptr);
+        top += pitch;
+    };
+    std::wstring_view rest(design_.text);
+    while (top < client.bottom) {
+        const size_t end = rest.find(L'\n');
+        std::wstring_view paragraph = rest.substr(0, end);
+        if (!paragraph.empty() && paragraph.back() == L'\r')
+            paragraph.remove_suffix(1);
+        wrap(dc, paragraph, width, draw);
+        if (end == std::wstring_view::npos)
+            break;
+        rest.remove_prefix(end + 1);
+    }
+    SetTextColor(dc, oldColour);
+    SetBkMode(dc, oldMode);
 }

@@ -7,12 +7,16 @@
 #include "gdi.h"
 #include "layouttypes.h"
 
-// A multi-line text box with the classic sunken three-dimensional border
-// (WS_EX_CLIENTEDGE, drawn without the visual style, which flattens it). As
-// the layout has it disabled, it cannot take the focus and its text cannot
-// be selected or edited. A disabled EDIT asks its parent for its colours
-// (WM_CTLCOLORSTATIC); the layout's disabled text and base colours are the
-// answer, so the text reads as in the other build.
+// A disabled multi-line text box, as the layout has the memo: the classic
+// sunken three-dimensional edge (WS_EX_CLIENTEDGE, kept out of the visual
+// style, which flattens it), the layout's disabled text colour on its base
+// colour, the text wrapped at the box's width and its lines one line height
+// apart. An EDIT control spaces its lines by the font's height, and the
+// faces that stand in for the designed one are taller, so the last lines
+// would fall out of the fixed-size box; this memo is a window of its own that
+// lays out and paints its text. Being disabled, it takes neither the focus
+// nor the mouse, and its text cannot be selected or edited. Its text lies as
+// far from the outer edge as in the other build's memo.
 class Memo
 {
 public:
@@ -23,14 +27,13 @@ public:
     bool Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
     void setVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
 
-    // The memo under a WM_CTLCOLOR* message's control handle, or null.
-    static Memo *fromHandle(HWND control);
-    // Sets up the device context for the memo's text; returns its background brush.
-    HBRUSH colours(HDC dc) const;
-
 private:
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static void OnPaint(HWND hwnd);
+    void paint(HDC dc) const;
+
     HWND hwnd_ = nullptr;
     layout::Memo design_{};
+    int dpi_ = 0;
     OwnedFont font_;
-    OwnedBrush base_;
 };

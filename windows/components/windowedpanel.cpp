@@ -6,6 +6,7 @@
 
 #include "dpi.h"
 #include "gdi.h"
+#include "windowclass.h"
 
 namespace {
 const wchar_t kPanelClass[] = L"TPanel";
@@ -43,16 +44,8 @@ LRESULT CALLBACK WindowedPanel::procedure(HWND hwnd, UINT message, WPARAM wParam
 
 void WindowedPanel::create(HWND parent, const layout::Panel &panel, int dpi)
 {
-    static const ATOM registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &WindowedPanel::procedure;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = kPanelClass;
-        return RegisterClassExW(&wc);
-    }();
+    static const ATOM registered = registerWindowClass(kPanelClass, &WindowedPanel::procedure, 0,
+                                                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     (void)registered;
     design_ = panel;
     // WS_EX_CONTROLPARENT: the parent's dialog keys (Tab, Enter) reach into it.
