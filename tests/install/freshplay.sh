@@ -31,7 +31,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 PIDS+=($!)
 for _ in $(seq 50); do [ -s "$WORK/displayfd" ] && break; sleep 0.1; done
 [ -s "$WORK/displayfd" ] || fail "Xvfb did not start within 5 s"
-export DISPLAY=":$(head -1 "$WORK/displayfd")" XDG_RUNTIME_DIR="$WORK"
+DISPLAY=":$(head -1 "$WORK/displayfd")"
+export DISPLAY XDG_RUNTIME_DIR="$WORK"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 openbox >"$WORK/openbox.log" 2>&1 &
 PIDS+=($!)
