@@ -81,7 +81,7 @@ install_missing() {
     fi
     local log
     log=$LOG_DIR/apt-$(date +%Y%m%d-%H%M%S).log
-    echo "Installing ${#all[@]} packages…"
+    if [ ${#all[@]} -eq 1 ]; then echo "Installing 1 package…"; else echo "Installing ${#all[@]} packages…"; fi
     logged "$log" "${AS_ROOT[@]}" apt-get update || exit 1
     logged "$log" "${AS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${all[@]}" || exit 1
