@@ -393,8 +393,9 @@ int main(int argc, char **argv)
         char floorText[16] = "";
         if (r.floor >= 0)
             std::snprintf(floorText, sizeof floorText, "%.1f", r.floor);
+        // A quick run has too few samples to judge: figures only.
         std::printf("%-26s %12.1f %12s %8s  %-26s %s\n", r.name, r.game, floorText, ratioText, r.rule,
-                    r.pass ? "ok" : "MISSED");
+                    o.quick ? "" : r.pass ? "ok" : "MISSED");
         allPass = allPass && r.pass;
         json << "    {\"figure\": \"" << r.name << "\", \"game\": " << r.game << ", \"floor\": " << r.floor
              << ", \"ratio\": " << ratio << ", \"target\": \"" << r.rule << "\", \"met\": "

@@ -1,40 +1,103 @@
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Nocturo developers
 #
-# Installs the Debian packages named in the arguments that are not installed
-# yet; does nothing (and asks for nothing) when all of them are.
-install_missing() {
-    local missing=()
-    for pkg in "$@"; do
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed" || missing+=("$pkg")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+# Shared by the scripts: the Debian packages each task takes, a quiet way to
+# install the missing ones, and the Release build.
 
 # What building and playing the game takes.
 GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-               fonts-ipafont-gothic fonts-liberation2)
+               fonts-ipafont-gothic)
+# What the game merely prefers: Liberation Sans has the metrics of the face it
+# is designed in. Without it the game falls back to another sans face.
+GAME_PREFERRED=(fonts-liberation2)
 # What the tests take on top: a real X server with a window manager, and the
 # tools that drive and watch it.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev qt6-base-private-dev
                desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev)
-
-# What cross-building the Windows program takes, and running its tests under Wine.
+# What cross-building the Windows program takes (its layout table is made by
+# a Python script), and what runs its tests: Wine.
 WINDOWS_PACKAGES=(cmake python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 WINDOWS_TEST_PACKAGES=(wine wine64)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD_DIR="$ROOT/build"
+BUILD_DIR=${NOCTURO_BUILD_DIR:-$ROOT/build}
+# Full output of installs, builds and test phases; shown only when they fail.
+LOG_DIR=$BUILD_DIR/logs
 
-# Configures the Release build and builds the given targets (all without any).
-configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    local targets=()
+# Runs a command with its output appended to the log $1. When it fails, says
+# where the log is and shows its last lines; returns the command's status.
+logged() {
+    local log=$1 status=0
+    shift
+    mkdir -p "$(dirname "$log")"
+    "$@" >>"$log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "Failed (status $status). The last lines of $log:" >&2
+        tail -n 15 "$log" | tr '\r' '\n' | tail -n 15 | sed 's/^/    /' >&2
+    fi
+    return "$status"
+}
+
+is_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"
+}
+
+# Sets AS_ROOT to what runs a command as root: nothing for root, sudo where it
+# works. Returns 1 where neither does. sudo is tried only where it can work
+# without a password, or for a member of the sudo group on a terminal, so that
+# nobody is asked for a password that cannot help.
+find_root() {
+    AS_ROOT=()
+    [ "$(id -u)" -eq 0 ] && return 0
+    command -v sudo >/dev/null 2>&1 || return 1
+    AS_ROOT=(sudo)
+    sudo -n true 2>/dev/null && return 0
+    [ -t 0 ] && id -nG | tr ' ' '\n' | grep -qx sudo || return 1
+    echo "Installing packages takes root; sudo asks for your password."
+    sudo -v 2>/dev/null
+}
+
+# Installs the missing ones of the packages named: those before "--" are
+# needed, those after it merely preferred. One line on the terminal; apt's
+# output goes to a log. Without root, or a sudo that works, it prints the
+# apt-get line to run as root and exits 1 when something needed is missing,
+# and skips what is only preferred with a note.
+install_missing() {
+    local needed=() preferred=() kind=needed pkg
+    for pkg in "$@"; do
+        if [ "$pkg" = -- ]; then kind=preferred; continue; fi
+        is_installed "$pkg" && continue
+        if [ "$kind" = needed ]; then needed+=("$pkg"); else preferred+=("$pkg"); fi
+    done
+    local all=("${needed[@]}" "${preferred[@]}")
+    [ ${#all[@]} -eq 0 ] && return 0
+    if ! find_root; then
+        if [ ${#needed[@]} -gt 0 ]; then
+            echo "Nocturo needs Debian packages that are not installed, and installing them takes root." >&2
+            echo "Run this as root (or ask an administrator to), then run $0 again:" >&2
+            echo "    apt-get install --no-install-recommends ${all[*]}" >&2
+            exit 1
+        fi
+        echo "Note: skipped ${preferred[*]}, which the game prefers (as root: apt-get install ${preferred[*]})."
+        return 0
+    fi
+    local log
+    log=$LOG_DIR/apt-$(date +%Y%m%d-%H%M%S).log
+    if [ ${#all[@]} -eq 1 ]; then echo "Installing 1 package…"; else echo "Installing ${#all[@]} packages…"; fi
+    logged "$log" "${AS_ROOT[@]}" apt-get update || exit 1
+    logged "$log" "${AS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${all[@]}" || exit 1
+}
+
+# Configures the Release build in $BUILD_DIR with the cmake options given (and
+# any in NOCTURO_CMAKE_OPTIONS), then builds the targets after "--" (all
+# without any).
+release_build() {
+    local options=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
     for t in "$@"; do targets+=(--target "$t"); done
-    cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}"
+    # shellcheck disable=SC2086 # options, one word each
+    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "${options[@]}" ${NOCTURO_CMAKE_OPTIONS:-} &&
+        cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}"
 }
