@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Nocturo developers
 #
-# The setup window on a real X server: where it opens, a hit on the target's
-# frame, and Alt+F4.
+# The setup window on a real X server: where it opens, a press on the
+# instructions (no hit), a hit on the target's frame, and Alt+F4.
 source "$(dirname "$0")/session.sh"
 OUTER="$CENTRED_X $CENTRED_Y $FORM_W $FORM_H"
 
@@ -18,6 +18,13 @@ echo "outer geometry: $outer (frame $l $r $t $b)"
 read -r tx ty < <("$XWATCH" target)
 [ "$tx $ty" = "$((cx + TARGET_X)) $((cy + TARGET_Y))" ] || fail "target at $tx $ty"
 [ "$("$XWATCH" colour "$GUIDE_COLOUR")" = none ] || fail "the guide label shows before a hit"
+
+# The instructions lie above the target: a press there is not a hit. Longer
+# than the hit pause, so a move it set off would show.
+xdotool mousemove $((tx + TARGET_W / 2)) $((ty + TARGET_H / 2)) click 1
+sleep 0.7
+[ "$(bells)" -eq 0 ] || fail "a press on the instructions rang the bell"
+[ "$("$XWATCH" target)" = "$tx $ty" ] || fail "a press on the instructions moved the target"
 
 xdotool mousemove $((tx + 5)) $((ty + 5)) mousedown 1
 start=$(date +%s%N)

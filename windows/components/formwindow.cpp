@@ -231,9 +231,14 @@ void FormWindow::OnMButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT k
 
 void FormWindow::mouseDown(MouseButton button, bool doubleClick, UINT keys, POINT at)
 {
+    // A disabled child window (the memo) hands its presses to this window,
+    // but it still lies above every drawn element: they are not the window's
+    // drawn elements' to take.
+    const HWND child = ChildWindowFromPointEx(handle(), at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    const bool overChild = child && child != handle();
     // The second press of a double-click arrives as a double-click message:
     // on an element it is a press like the first.
-    if (DrawnElement *element = drawn_.elementAt(at)) {
+    if (DrawnElement *element = overChild ? nullptr : drawn_.elementAt(at)) {
         if (element->OnMouseDown)
             element->OnMouseDown(button, keys, at.x - element->Left(), at.y - element->Top());
         return;
