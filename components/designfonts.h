@@ -2,11 +2,17 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // The window's faces are the classic Windows ones. Teaches Qt the nearest
 // faces a Linux desktop has for each, in order of preference.
 void installFontSubstitutes();
+
+// The face this desktop shows for a face of the layout: the face itself when
+// it is installed, else the first installed substitute, else the name as given.
+QString installedFace(const QString &family);
 
 // The layout gives font sizes in points as designed at 96 pixels per inch,
 // and its geometry in pixels. Turns a font set on the widget itself into the
