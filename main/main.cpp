@@ -88,6 +88,7 @@ void TfrmMain::btnStartClick(QObject *)
     setOuterBounds(QRect(0, 0, screen.width(), screen.height()));
     setCursor(Qt::BlankCursor);
     MemoGuidance->setVisible(false);
+    lblExit->fitIfPending();
     lblExit->move(outerWidth() - lblExit->width(),
                   outerHeight() - lblExit->height() - kExitHintBottomGap);
     lblExit->setVisible(true);
