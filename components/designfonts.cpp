@@ -3,6 +3,7 @@
 #include "designfonts.h"
 
 #include <QFont>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QWidget>
 
@@ -48,4 +49,14 @@ void useDesignPixelFont(QWidget *widget)
     // Qt need not build (and ask fontconfig for) a chain of fallback faces.
     font.setStyleStrategy(QFont::NoFontMerging);
     widget->setFont(font);
+}
+
+void useDesignApplicationFont(const QFont &windowFont)
+{
+    QFont font = windowFont;
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(qRound(font.pointSizeF() * kDesignDpi / 72.0));
+    font.setFamily(installedFace(font.family()));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QApplication::setFont(font);
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QFont;
 class QWidget;
 
 // The window's faces are the classic Windows ones. Teaches Qt the nearest
@@ -20,3 +21,8 @@ QString installedFace(const QString &family);
 // whatever the desktop's logical DPI is. Widgets call it as soon as their
 // font is set, before any text is measured or laid out with the point size.
 void useDesignPixelFont(QWidget *widget);
+
+// Makes the window's design face, in its pixel size, the application's font,
+// before any widget exists: otherwise Qt loads the desktop's default face
+// for widgets that measure text before the window's own font reaches them.
+void useDesignApplicationFont(const QFont &windowFont);
