@@ -22,7 +22,8 @@ GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-d
 # What the tests take on top: a real X server with a window manager, and the
 # tools that drive and watch it.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev
-               desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev)
+               desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev
+               libxft-dev python3)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="$ROOT/build"
