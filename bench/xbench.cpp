@@ -52,6 +52,9 @@ double msSince(Clock::time_point t)
 
 // The game's target, as the layout sizes it.
 constexpr int kTargetWidth = 249, kTargetHeight = 193;
+// Damage this long after a press on the target belongs to its move, which
+// comes 500 ms after the press; the label's repaint comes within milliseconds.
+constexpr double kMoveAfterMs = 250;
 
 struct Program {
     std::string name, path;
@@ -341,8 +344,8 @@ struct Run {
             if (e.kind == X::Bell && bell < 0) {
                 bell = msSince(t0);
                 x.release();
-            } else if (e.kind == X::Damage && r.contains(tx, ty)) {
-                move = msSince(t0);  // the old target is repainted: it has moved
+            } else if (e.kind == X::Damage && msSince(t0) >= kMoveAfterMs) {
+                move = msSince(t0);
                 h.atMove.push_back(r);
             } else if (e.kind == X::Damage) {
                 if (label < 0 && r.contains(tx, ty + kTargetHeight)) {
