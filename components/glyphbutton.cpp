@@ -3,7 +3,6 @@
 #include "glyphbutton.h"
 
 #include <QIconEngine>
-#include <QPainter>
 #include <QPixmap>
 
 #include "picture.h"
@@ -39,10 +38,7 @@ public:
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        const qreal ratio = painter->device()->devicePixelRatioF();
-        QPixmap image = scaledPixmap(rect.size() * ratio, mode, state, ratio);
-        image.setDevicePixelRatio(ratio);
-        painter->drawPixmap(rect, image);
+        paintScaled(*this, painter, rect, mode, state);
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override

@@ -52,10 +52,7 @@ public:
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        const qreal ratio = painter->device()->devicePixelRatioF();
-        QPixmap pixmap = scaledPixmap(rect.size() * ratio, mode, state, ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        painter->drawPixmap(rect, pixmap);
+        paintScaled(*this, painter, rect, mode, state);
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
@@ -85,6 +82,14 @@ private:
     QString path_;
 };
 }  // namespace
+
+void paintScaled(QIconEngine &engine, QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
+{
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QPixmap pixmap = engine.scaledPixmap(rect.size() * ratio, mode, state, ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, pixmap);
+}
 
 QIcon loadPicture(const QString &path)
 {

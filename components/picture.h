@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QString>
 
+class QIconEngine;
+class QPainter;
+
 // One of the program's own PNG pictures, with its @2x twin where there is one,
 // for sharp drawing on high-density screens.
 //
@@ -16,3 +19,7 @@
 // pixel per pixel: at scale 1 it is never read. The picture looks the same in
 // every mode; a strip of state images is split by GlyphButton.
 QIcon loadPicture(const QString &path);
+
+// Draws an icon engine's picture into rect at the painter's device pixel
+// ratio, for engines that make their pixmaps on demand.
+void paintScaled(QIconEngine &engine, QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state);
