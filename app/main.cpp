@@ -54,6 +54,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.nocturo.Nocturo"));
     QApplication::setWindowIcon(loadPicture(QStringLiteral(":/nocturo.png")));
     installFontSubstitutes();
+    // The window's font in main.ui, given to the application before the window is built.
     useDesignApplicationFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 
     frmMain = new TfrmMain;

@@ -2,8 +2,8 @@
 // Copyright 2026 The Nocturo developers
 #include "designfonts.h"
 
-#include <QFont>
 #include <QApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QWidget>
 
