@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Nocturo developers
 //
-// Measures the game against the toolkit's floor on a bare X server (no window
-// manager), alternating the two programs run by run:
-//   start-up      exec to the first damage the new window causes on screen
-//   memory        VmRSS one second after that first paint
-//   press-to-beep XTest press on the target to the XKB bell notification
-//   tick          that press to the target's move (the next damage)
-//   idle          CPU ticks and voluntary context switches of all threads over a
-//                 quiet period, in the setup state and in play mode
-//   hit repaint   screen area reported damaged per hit in play mode
-// Prints a table, writes JSON, and exits 1 when a target is missed (3 when a
-// figure could not be measured).
+// Measures the game against the text floor (the least Qt program that shows
+// the same texts) on a bare X server (no window manager). Each round starts
+// the game and the floor one after the other, in alternating order, then the
+// context programs (the bare Qt floor, the Xlib floor, peers):
+//   first paint    exec to the first damage the new window causes on screen
+//   memory         VmRSS one second after that first paint
+//   idle           CPU ticks and voluntary context switches of all threads over
+//                  a quiet period, in the setup state and in play mode
+//   per hit        in play mode, an XTest press on the target to the XKB bell,
+//                  to the damage of the guide label ("Hit!"), and to the
+//                  target's move; every damaged rectangle of the hit, compared
+//                  with the region the hit has to repaint, worked out from
+//                  the target's and the label's places on the screen
+// Prints the table of targets (one row per figure, judged from the same data
+// it prints), writes JSON, and exits 1 when a target is missed (3 when a
+// figure could not be measured). --quick prints the figures only.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -46,9 +51,21 @@ double msSince(Clock::time_point t)
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
+// The game's target, as the layout sizes it.
+constexpr int kTargetWidth = Layout::targetW, kTargetHeight = Layout::targetH;
+// Damage this long after a press on the target belongs to its move, which
+// comes 500 ms after the press; the label's repaint comes within milliseconds.
+constexpr double kMoveAfterMs = 250;
+
+struct Program {
+    std::string name, path;
+};
+
 struct Options {
-    std::string game, floor, json = "bench-results.json";
-    int pairs = 7, warmup = 1, presses = 9, idleSeconds = 10;
+    Program game{"game", ""}, reference{"text floor", ""};
+    std::vector<Program> context;
+    std::string json = "bench-results.json";
+    int pairs = 15, warmup = 1, hits = 4, idleSeconds = 4, coldRuns = 0;
     bool quick = false;
 };
 
@@ -118,6 +135,11 @@ struct X {
         XTestFakeMotionEvent(dpy, -1, x, y, 0);
         XTestFakeButtonEvent(dpy, 1, True, 0);
         XFlush(dpy);
+    }
+    void click(int x, int y)
+    {
+        press(x, y);
+        release();
     }
     void release()
     {
@@ -199,39 +221,99 @@ double median(std::vector<double> v)
 
 using Samples = std::map<std::string, std::vector<double>>;
 
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+// One hit in play mode, as seen on the screen: where the target was and went,
+// and every rectangle damaged from the press until the screen was quiet again.
+struct Hit {
+    int tx = 0, ty = 0, nx = 0, ny = 0;
+    std::vector<Rect> atPress, atMove;
+};
+
+// The guide label's size, read off the screen: its box is the only coloured
+// area touching the target's bottom-left corner on the black playing field.
+bool labelSize(const Screenshot &shot, int tx, int ty, int &w, int &h)
+{
+    const int x0 = tx, y0 = ty + kTargetHeight;
+    if (y0 >= shot.height || shot.rgb(x0, y0) == 0)
+        return false;
+    w = h = 0;
+    while (x0 + w < shot.width && shot.rgb(x0 + w, y0) != 0)
+        ++w;
+    while (y0 + h < shot.height && shot.rgb(x0, y0 + h) != 0)
+        ++h;
+    // Clear of the exit hint near the bottom edge, which would join the box.
+    return y0 + h < shot.height - 40;
+}
+
+// Pixels by which the damaged rectangles differ from the region that must be
+// repainted: missing, repainted outside it, or repainted twice.
+long regionMismatch(int screenW, int screenH, const std::vector<Rect> &needed, const std::vector<Rect> &damaged,
+                    long &neededArea)
+{
+    std::vector<unsigned char> mask(size_t(screenW) * screenH, 0);
+    auto each = [&](const Rect &r, const std::function<void(unsigned char &)> &f) {
+        for (int y = std::max(0, r.y); y < std::min(screenH, r.y + r.h); ++y)
+            for (int x = std::max(0, r.x); x < std::min(screenW, r.x + r.w); ++x)
+                f(mask[size_t(y) * screenW + x]);
+    };
+    for (const Rect &r : needed)
+        each(r, [](unsigned char &m) { m = 1; });
+    long mismatch = 0;
+    for (const Rect &r : damaged)
+        each(r, [&](unsigned char &m) {
+            if (m == 1)
+                m = 2;
+            else
+                ++mismatch;  // outside the region, or a second time
+        });
+    neededArea = 0;
+    for (unsigned char m : mask) {
+        neededArea += m != 0;
+        mismatch += m == 1;
+    }
+    return mismatch;
+}
+
 struct Run {
+    Run(X &x, const Options &o, Samples &s) : x(x), o(o), s(s) {}
+
     X &x;
     const Options &o;
     Samples &s;
     bool ok = true;
+    std::vector<Hit> hits;
+    int clickW = 0, hitW = 0, labelH = 0;  // the guide label with "Click Me!" and with "Hit!"
 
-    void fail(const char *what)
+    void fail(const std::string &what)
     {
-        std::fprintf(stderr, "xbench: %s\n", what);
+        std::fprintf(stderr, "xbench: %s\n", what.c_str());
         ok = false;
     }
 
     // Starts the program; returns its pid once it has painted and a second has passed.
-    pid_t startAndMeasure(const std::string &path, const std::string &who, bool record)
+    pid_t startAndMeasure(const Program &p, bool record)
     {
         x.settle();
         const auto t0 = Clock::now();
-        const pid_t pid = launch(path);
+        const pid_t pid = launch(p.path);
         X::Event e;
         do
             e = x.next(10000 - msSince(t0));
         while (e.kind != X::Damage && e.kind != X::Quiet);
         if (e.kind == X::Quiet) {
-            fail("no first paint within 10 s");
+            fail(p.name + ": no first paint within 10 s");
             return pid;
         }
         const double firstPaint = msSince(t0);
-        x.settle(200, 1000);
         while (msSince(t0) < firstPaint + 1000)
             x.next(firstPaint + 1000 - msSince(t0));
         if (record) {
-            s[who + ".startup_ms"].push_back(firstPaint);
-            s[who + ".rss_kb"].push_back(double(residentKb(pid)));
+            s[p.name + ".first_paint_ms"].push_back(firstPaint);
+            s[p.name + ".rss_kb"].push_back(double(residentKb(pid)));
         }
         return pid;
     }
@@ -245,90 +327,220 @@ struct Run {
             x.next(o.idleSeconds * 1000.0 - msSince(t0));
         const ProcStats b = procStats(pid);
         s[key + ".idle_ticks"].push_back(double(b.ticks - a.ticks));
-        s[key + ".idle_wakeups_per_s"].push_back(double(b.voluntary - a.voluntary) / o.idleSeconds);
+        s[key + ".idle_wakeups"].push_back(double(b.voluntary - a.voluntary));
+        s[key + ".idle_s"].push_back(o.idleSeconds);
+    }
+
+    // One press on the target at (tx, ty): the bell, the label's repaint, the move.
+    bool hit(int tx, int ty)
+    {
+        x.settle(300, 2000);
+        Hit h{tx, ty, 0, 0, {}, {}};
+        const auto t0 = Clock::now();
+        x.press(tx + 5, ty + 5);
+        double bell = -1, label = -1, move = -1;
+        while (msSince(t0) < 1500 && move < 0) {
+            const X::Event e = x.next(1500 - msSince(t0));
+            const Rect r{e.area.x, e.area.y, e.area.width, e.area.height};
+            if (e.kind == X::Bell && bell < 0) {
+                bell = msSince(t0);
+                x.release();
+            } else if (e.kind == X::Damage && msSince(t0) >= kMoveAfterMs) {
+                move = msSince(t0);
+                h.atMove.push_back(r);
+            } else if (e.kind == X::Damage) {
+                if (label < 0 && r.contains(tx, ty + kTargetHeight)) {
+                    label = msSince(t0);
+                    int w, hh;
+                    if (labelSize(Screenshot(x.dpy), tx, ty, w, hh))
+                        hitW = w;
+                }
+                h.atPress.push_back(r);
+            }
+        }
+        if (bell < 0 || label < 0 || move < 0) {
+            fail("a press on the target brought no bell, no label repaint or no move within 1.5 s");
+            return false;
+        }
+        for (;;) {
+            const X::Event e = x.next(300);
+            if (e.kind != X::Damage)
+                break;
+            h.atMove.push_back({e.area.x, e.area.y, e.area.width, e.area.height});
+        }
+        const Screenshot shot(x.dpy);
+        if (!shot.findTarget(h.nx, h.ny)) {
+            fail("no target after a move");
+            return false;
+        }
+        int w, hh;
+        if (labelSize(shot, h.nx, h.ny, w, hh)) {
+            clickW = w;
+            labelH = hh;
+        }
+        s["game.press_to_beep_ms"].push_back(bell);
+        s["game.press_to_label_ms"].push_back(label);
+        s["game.press_to_move_ms"].push_back(move);
+        hits.push_back(h);
+        return true;
     }
 
     void gameRun(bool record)
     {
-        const pid_t pid = startAndMeasure(o.game, "game", record);
+        const pid_t pid = startAndMeasure(o.game, record);
         if (!ok || !record) {
             stop(pid);
             return;
         }
         idle(pid, "game.setup");
-        // Setup state, no window manager: the window is centred at its outer
-        // size. This client point lies on the target's hatched band right of
-        // the instructions, wherever the target has moved within the window:
-        // left of its right edge even when it sits at the left, within its rows
-        // wherever it sits.
-        using namespace Layout;
-        const int wx = (x.screenW - formW) / 2, wy = (x.screenH - formH) / 2;
-        const int bandX = (memoX + memoW + targetW) / 2, bandY = formH / 2;
-        for (int i = 0; i < o.presses && ok; ++i) {
-            x.settle(200, 2000);
-            const auto t0 = Clock::now();
-            x.press(wx + bandX, wy + bandY);
-            double bell = -1, move = -1;
-            while (msSince(t0) < 1500 && move < 0) {
-                const X::Event e = x.next(1500 - msSince(t0));
-                if (e.kind == X::Bell && bell < 0) {
-                    bell = msSince(t0);
-                    x.release();
-                } else if (e.kind == X::Damage && bell >= 0) {
-                    if (getenv("XBENCH_TRACE"))
-                        std::fprintf(stderr, "press damage %.1f ms: %d,%d %dx%d\n", msSince(t0), e.area.x,
-                                     e.area.y, e.area.width, e.area.height);
-                    // The move repaints the target's rectangles; anything smaller
-                    // (a focus frame, say) is not it.
-                    if (e.area.width >= 200)
-                        move = msSince(t0);
-                }
-            }
-            if (bell < 0 || move < 0) {
-                fail("no bell or no move after a press on the target");
-                break;
-            }
-            s["game.press_to_beep_ms"].push_back(bell);
-            s["game.tick_ms"].push_back(move);
-        }
-        // Play mode.
+        // No window manager: the window is centred at its outer size, and
+        // this point is on the Start button.
+        const int wx = (x.screenW - Layout::formW) / 2, wy = (x.screenH - Layout::formH) / 2;
         x.settle(300, 2000);
-        XTestFakeMotionEvent(x.dpy, -1, wx + startX, wy + startY, 0);
-        XTestFakeButtonEvent(x.dpy, 1, True, 0);
-        XTestFakeButtonEvent(x.dpy, 1, False, 0);
-        XFlush(x.dpy);
+        x.click(wx + Layout::startX, wy + Layout::startY);
         x.settle(400, 3000);
         idle(pid, "game.play");
         int tx = 0, ty = 0;
-        if (!x.findTarget(tx, ty)) {
+        if (!x.findTarget(tx, ty))
             fail("no target in play mode");
-        } else {
-            const auto t0 = Clock::now();
-            x.press(tx + 5, ty + 5);
-            x.release();
-            double area = 0;
-            while (msSince(t0) < 900) {
-                const X::Event e = x.next(900 - msSince(t0));
-                if (e.kind == X::Damage) {
-                    area += double(e.area.width) * e.area.height;
-                    if (getenv("XBENCH_TRACE"))
-                        std::fprintf(stderr, "hit damage %.0f ms: %d,%d %dx%d\n", msSince(t0), e.area.x,
-                                     e.area.y, e.area.width, e.area.height);
-                }
+        for (int i = 0; i < o.hits && ok; ++i) {
+            if (hit(tx, ty)) {
+                tx = hits.back().nx;
+                ty = hits.back().ny;
             }
-            s["game.hit_damage_px"].push_back(area);
         }
         stop(pid);
     }
 
-    void floorRun(bool record)
+    void otherRun(const Program &p, bool record)
     {
-        const pid_t pid = startAndMeasure(o.floor, "floor", record);
-        if (ok && record)
-            idle(pid, "floor");
+        const pid_t pid = startAndMeasure(p, record);
         stop(pid);
     }
+
+    // The region each hit has to repaint, from the places of the target and
+    // the label before and after: at the press the label's old box (it
+    // shrinks to "Hit!"), at the move the old and the new target and label.
+    void judgeHits()
+    {
+        if (hits.empty())
+            return;
+        if (clickW == 0 || hitW == 0) {
+            fail("the guide label was never clear of the exit hint; no damage figure");
+            return;
+        }
+        for (const Hit &h : hits) {
+            const int below = h.ty + kTargetHeight, newBelow = h.ny + kTargetHeight;
+            long needPress = 0, needMove = 0;
+            const long missPress = regionMismatch(x.screenW, x.screenH, {{h.tx, below, clickW, labelH}},
+                                                  h.atPress, needPress);
+            const long missMove = regionMismatch(
+                x.screenW, x.screenH,
+                {{h.tx, h.ty, kTargetWidth, kTargetHeight}, {h.tx, below, hitW, labelH},
+                 {h.nx, h.ny, kTargetWidth, kTargetHeight}, {h.nx, newBelow, clickW, labelH}},
+                h.atMove, needMove);
+            double damaged = 0;
+            for (const auto *phase : {&h.atPress, &h.atMove})
+                for (const Rect &r : *phase)
+                    damaged += double(r.w) * r.h;
+            s["game.hit_damage_px"].push_back(damaged);
+            s["game.hit_needed_px"].push_back(double(needPress + needMove));
+            s["game.hit_mismatch_px"].push_back(double(missPress + missMove));
+            if (getenv("XBENCH_TRACE") && missPress + missMove)
+                std::fprintf(stderr, "hit at %d,%d -> %d,%d: %ld px off\n", h.tx, h.ty, h.nx, h.ny,
+                             missPress + missMove);
+        }
+    }
+
+    // Starts with the page cache dropped, where the system lets us.
+    void coldStarts()
+    {
+        for (int i = 0; i < o.coldRuns && ok; ++i) {
+            for (const Program *p : {&o.game, &o.reference}) {
+                sync();
+                std::ofstream drop("/proc/sys/vm/drop_caches");
+                if (!(drop << "3" << std::flush)) {
+                    std::printf("cold start: not measured (dropping the page cache needs root and a writable "
+                                "/proc/sys/vm/drop_caches)\n");
+                    return;
+                }
+                drop.close();
+                const pid_t pid = startAndMeasure({p->name + ".cold", p->path}, true);
+                stop(pid);
+            }
+        }
+    }
 };
+
+// A target, as data: printed and judged from the same fields.
+struct Rule {
+    enum Kind { RatioAtMost, AtMost, Between, NoneAtAll } kind;
+    double a = 0, b = 0;
+    const char *unit = "";
+
+    std::string text() const
+    {
+        char t[64];
+        switch (kind) {
+        case RatioAtMost: std::snprintf(t, sizeof t, "<= %.2f x text floor", a); break;
+        case AtMost: std::snprintf(t, sizeof t, "<= %g %s", a, unit); break;
+        case Between: std::snprintf(t, sizeof t, "%g-%g %s", a, b, unit); break;
+        case NoneAtAll: std::snprintf(t, sizeof t, "0, every sample"); break;
+        }
+        return t;
+    }
+};
+
+struct Row {
+    const char *figure;
+    std::string key, referenceKey;  // sample names; the reference only where the rule compares
+    Rule rule;
+    // What is printed in the game's column: the median, or the total for NoneAtAll.
+    double game = -1, reference = -1;
+    bool met = false;
+
+    void judge(Samples &s)
+    {
+        const std::vector<double> &v = s[key];
+        if (rule.kind == Rule::NoneAtAll) {
+            game = 0;
+            for (double d : v)
+                game += d;
+            met = !v.empty() && game == 0;
+            return;
+        }
+        game = median(v);
+        if (!referenceKey.empty())
+            reference = median(s[referenceKey]);
+        switch (rule.kind) {
+        case Rule::RatioAtMost: met = game >= 0 && reference > 0 && game <= rule.a * reference; break;
+        case Rule::AtMost: met = game >= 0 && game <= rule.a; break;
+        case Rule::Between: met = game >= rule.a && game <= rule.b; break;
+        case Rule::NoneAtAll: break;
+        }
+    }
+};
+
+std::vector<Row> targets()
+{
+    return {
+        {"first paint (ms)", "game.first_paint_ms", "text floor.first_paint_ms", {Rule::RatioAtMost, 1.00}},
+        {"resident memory (kB)", "game.rss_kb", "text floor.rss_kb", {Rule::RatioAtMost, 1.00}},
+        {"press to bell (ms)", "game.press_to_beep_ms", "", {Rule::AtMost, 2, 0, "ms"}},
+        {"press to Hit! repaint (ms)", "game.press_to_label_ms", "", {Rule::AtMost, 3, 0, "ms"}},
+        {"press to move (ms)", "game.press_to_move_ms", "", {Rule::Between, 500, 510, "ms"}},
+        {"idle CPU ticks, setup", "game.setup.idle_ticks", "", {Rule::NoneAtAll}},
+        {"idle CPU ticks, play", "game.play.idle_ticks", "", {Rule::NoneAtAll}},
+        {"idle wake-ups, setup", "game.setup.idle_wakeups", "", {Rule::NoneAtAll}},
+        {"idle wake-ups, play", "game.play.idle_wakeups", "", {Rule::NoneAtAll}},
+        {"damage px off the needed", "game.hit_mismatch_px", "", {Rule::NoneAtAll}},
+    };
+}
+
+std::string jsonString(const std::string &v)
+{
+    return "\"" + v + "\"";
+}
 
 }  // namespace
 
@@ -338,73 +550,98 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&] { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
-        if (a == "--game") o.game = value();
-        else if (a == "--floor") o.floor = value();
+        if (a == "--game") o.game.path = value();
+        else if (a == "--reference") o.reference.path = value();
+        else if (a == "--context") {
+            const std::string v = value();
+            const auto eq = v.find('=');
+            o.context.push_back({v.substr(0, eq), eq == std::string::npos ? v : v.substr(eq + 1)});
+        }
         else if (a == "--json") o.json = value();
         else if (a == "--pairs") o.pairs = std::atoi(value().c_str());
-        else if (a == "--quick") { o.quick = true; o.pairs = 1; o.warmup = 0; o.presses = 3; o.idleSeconds = 2; }
-        else { std::fprintf(stderr, "usage: xbench --game PATH --floor PATH [--pairs N] [--quick] [--json FILE]\n"); return 2; }
+        else if (a == "--cold") o.coldRuns = std::atoi(value().c_str());
+        else if (a == "--quick") { o.quick = true; o.pairs = 1; o.warmup = 0; o.hits = 2; o.idleSeconds = 1; }
+        else {
+            std::fprintf(stderr, "usage: xbench --game PATH --reference PATH [--context NAME=PATH]... "
+                                 "[--pairs N] [--cold N] [--quick] [--json FILE]\n");
+            return 2;
+        }
     }
     X x;
-    if (o.game.empty() || o.floor.empty() || !x.open()) {
-        std::fprintf(stderr, "xbench: need --game, --floor and an X server with DAMAGE, XKB and XTEST\n");
+    if (o.game.path.empty() || o.reference.path.empty() || !x.open()) {
+        std::fprintf(stderr, "xbench: need --game, --reference and an X server with DAMAGE, XKB and XTEST\n");
         return 2;
     }
     Samples s;
     Run run{x, o, s};
     for (int i = 0; i < o.warmup + o.pairs && run.ok; ++i) {
         const bool record = i >= o.warmup;
-        run.gameRun(record);
-        run.floorRun(record);
+        // Alternate which of the two goes first, so neither always finds the
+        // caches as the other left them.
+        if (i % 2 == 0) {
+            run.gameRun(record);
+            run.otherRun(o.reference, record);
+        } else {
+            run.otherRun(o.reference, record);
+            run.gameRun(record);
+        }
+        for (const Program &p : o.context)
+            if (run.ok)
+                run.otherRun(p, record);
     }
+    run.judgeHits();
+    if (run.ok)
+        run.coldStarts();
     if (!run.ok)
         return 3;
 
-    const double target = double(Layout::targetW) * Layout::targetH, label = double(Layout::guideW) * Layout::guideH;
-    struct Row { const char *name; double game, floor, limit; const char *rule; bool pass; };
-    const double gStart = median(s["game.startup_ms"]), fStart = median(s["floor.startup_ms"]);
-    const double gRss = median(s["game.rss_kb"]), fRss = median(s["floor.rss_kb"]);
-    const double beep = median(s["game.press_to_beep_ms"]), tick = median(s["game.tick_ms"]);
-    const double setupTicks = median(s["game.setup.idle_ticks"]), playTicks = median(s["game.play.idle_ticks"]);
-    const double setupWake = median(s["game.setup.idle_wakeups_per_s"]), playWake = median(s["game.play.idle_wakeups_per_s"]);
-    const double damage = median(s["game.hit_damage_px"]);
-    std::vector<Row> rows = {
-        {"first paint (ms)", gStart, fStart, 1.20, "game <= 1.20 x floor", gStart <= 1.20 * fStart},
-        {"resident memory (kB)", gRss, fRss, 1.15, "game <= 1.15 x floor", gRss <= 1.15 * fRss},
-        {"press to beep (ms)", beep, -1, 2, "<= 2 ms", beep <= 2},
-        {"press to move (ms)", tick, -1, 10, "500 +- 10 ms", std::abs(tick - 500) <= 10},
-        {"idle CPU ticks, setup", setupTicks, median(s["floor.idle_ticks"]), 0, "0", setupTicks == 0},
-        {"idle CPU ticks, play", playTicks, -1, 0, "0", playTicks == 0},
-        {"idle wake-ups/s, setup", setupWake, median(s["floor.idle_wakeups_per_s"]), 1, "<= 1", setupWake <= 1},
-        {"idle wake-ups/s, play", playWake, -1, 1, "<= 1", playWake <= 1},
-        {"damage per hit (px)", damage, -1, 2 * (target + label), "<= 2 x (target + label)",
-         damage <= 2 * (target + label)},
-    };
-    std::printf("%-26s %12s %12s %8s  %-26s %s\n", "figure", "game", "floor", "ratio", "target", "");
-    bool allPass = true;
+    std::vector<Row> rows = targets();
+    const bool verdict = !o.quick;  // one short pair is too few samples for a verdict
+    std::printf("%d rounds, %d hits; medians, idle figures are totals over %g s per state\n", o.pairs,
+                int(s["game.press_to_move_ms"].size()), o.pairs * double(o.idleSeconds));
+    std::printf("%-28s %12s %12s %7s  %-22s %s\n", "figure", "game", "text floor", "ratio", "target",
+                verdict ? "verdict" : "");
+    bool allMet = true;
     std::ostringstream json;
-    json << "{\n  \"pairs\": " << o.pairs << ", \"quick\": " << (o.quick ? "true" : "false") << ",\n  \"figures\": [\n";
+    json << "{\n  \"rounds\": " << o.pairs << ", \"quick\": " << (o.quick ? "true" : "false")
+         << ",\n  \"targets\": [\n";
     for (size_t i = 0; i < rows.size(); ++i) {
-        const Row &r = rows[i];
-        const double ratio = r.floor > 0 ? r.game / r.floor : -1;
-        char ratioText[16] = "";
-        if (ratio >= 0)
-            std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
-        char floorText[16] = "";
-        if (r.floor >= 0)
-            std::snprintf(floorText, sizeof floorText, "%.1f", r.floor);
-        // A quick run has too few samples to judge: figures only.
-        std::printf("%-26s %12.1f %12s %8s  %-26s %s\n", r.name, r.game, floorText, ratioText, r.rule,
-                    o.quick ? "" : r.pass ? "ok" : "MISSED");
-        allPass = allPass && r.pass;
-        json << "    {\"figure\": \"" << r.name << "\", \"game\": " << r.game << ", \"floor\": " << r.floor
-             << ", \"ratio\": " << ratio << ", \"target\": \"" << r.rule << "\", \"met\": "
-             << (r.pass ? "true" : "false") << "}" << (i + 1 < rows.size() ? "," : "") << "\n";
+        Row &r = rows[i];
+        r.judge(s);
+        char reference[16] = "", ratio[16] = "";
+        if (r.reference >= 0) {
+            std::snprintf(reference, sizeof reference, "%.1f", r.reference);
+            std::snprintf(ratio, sizeof ratio, "%.2f", r.game / r.reference);
+        }
+        std::printf("%-28s %12.1f %12s %7s  %-22s %s\n", r.figure, r.game, reference, ratio, r.rule.text().c_str(),
+                    verdict ? (r.met ? "met" : "MISSED") : "");
+        allMet = allMet && r.met;
+        json << "    {\"figure\": " << jsonString(r.figure) << ", \"game\": " << r.game
+             << ", \"reference\": " << r.reference << ", \"target\": " << jsonString(r.rule.text());
+        if (verdict)
+            json << ", \"met\": " << (r.met ? "true" : "false");
+        json << "}" << (i + 1 < rows.size() ? "," : "") << "\n";
+    }
+    std::printf("damage per hit: %.0f px damaged, %.0f px needed (medians)\n", median(s["game.hit_damage_px"]),
+                median(s["game.hit_needed_px"]));
+    json << "  ],\n  \"context\": [\n";
+    std::printf("\n%-28s %16s %16s\n", "program", "first paint (ms)", "memory (kB)");
+    std::vector<std::string> names = {o.game.name, o.reference.name};
+    for (const Program &p : o.context)
+        names.push_back(p.name);
+    if (o.coldRuns > 0 && !s["game.cold.first_paint_ms"].empty())
+        for (const char *n : {"game.cold", "text floor.cold"})
+            names.push_back(n);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const double paint = median(s[names[i] + ".first_paint_ms"]), rss = median(s[names[i] + ".rss_kb"]);
+        std::printf("%-28s %16.1f %16.0f\n", names[i].c_str(), paint, rss);
+        json << "    {\"program\": " << jsonString(names[i]) << ", \"first_paint_ms\": " << paint
+             << ", \"rss_kb\": " << rss << "}" << (i + 1 < names.size() ? "," : "") << "\n";
     }
     json << "  ],\n  \"samples\": {\n";
     size_t k = 0;
     for (const auto &[name, values] : s) {
-        json << "    \"" << name << "\": [";
+        json << "    " << jsonString(name) << ": [";
         for (size_t i = 0; i < values.size(); ++i)
             json << (i ? ", " : "") << values[i];
         json << "]" << (++k < s.size() ? "," : "") << "\n";
@@ -412,7 +649,7 @@ int main(int argc, char **argv)
     json << "  }\n}\n";
     std::ofstream(o.json) << json.str();
     std::printf("results written to %s\n", o.json.c_str());
-    if (o.quick)
-        return 0;  // too few samples for a verdict
-    return allPass ? 0 : 1;
+    if (!verdict)
+        return 0;
+    return allMet ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // Copyright 2026 The Nocturo developers
 #include "designfonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -10,6 +10,21 @@
 
 namespace {
 constexpr qreal kDesignDpi = 96.0;
+}
+
+QString installedFace(const QString &family)
+{
+    // One list of the installed faces, read once: QFontDatabase::hasFamily()
+    // has fontconfig resolve the name as an alias on every call, which costs
+    // more than reading the whole list. The program adds no faces while it runs.
+    static const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family, Qt::CaseInsensitive))
+        return family;
+    for (const QString &substitute : QFont::substitutes(family)) {
+        if (installed.contains(substitute, Qt::CaseInsensitive))
+            return substitute;
+    }
+    return family;
 }
 
 void installFontSubstitutes()
@@ -30,18 +45,21 @@ void useDesignPixelFont(QWidget *widget)
     // Name the face this desktop has straight away: asked for a face it does
     // not know, Qt first has fontconfig sort every installed font for the
     // nearest match, which costs more than all the rest of the start-up's text.
-    if (!QFontDatabase::hasFamily(font.family())) {
-        for (const QString &substitute : QFont::substitutes(font.family())) {
-            if (QFontDatabase::hasFamily(substitute)) {
-                font.setFamily(substitute);
-                break;
-            }
-        }
-    }
+    font.setFamily(installedFace(font.family()));
     // The faces the layout asks for cover every character of its texts, so
     // Qt need not build (and ask fontconfig for) a chain of fallback faces.
     font.setStyleStrategy(QFont::NoFontMerging);
     widget->setFont(font);
+}
+
+void useDesignApplicationFont(const QFont &windowFont)
+{
+    QFont font = windowFont;
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(qRound(font.pointSizeF() * kDesignDpi / 72.0));
+    font.setFamily(installedFace(font.family()));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QApplication::setFont(font);
 }
 
 DesignFonts::DesignFonts()

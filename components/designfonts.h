@@ -3,18 +3,29 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
+class QFont;
 class QWidget;
 
 // The window's faces are the classic Windows ones. Teaches Qt the nearest
 // faces a Linux desktop has for each, in order of preference.
 void installFontSubstitutes();
 
+// The face this desktop shows for a face of the layout: the face itself when
+// it is installed, else the first installed substitute, else the name as given.
+QString installedFace(const QString &family);
+
 // The layout gives font sizes in points as designed at 96 pixels per inch,
 // and its geometry in pixels. Turns a font set on the widget itself into the
 // pixel height it stands for, so the text keeps fitting the fixed geometry
 // whatever the desktop's logical DPI is.
 void useDesignPixelFont(QWidget *widget);
+
+// Makes the window's design face, in its pixel size, the application's font,
+// before any widget exists: otherwise Qt loads the desktop's default face
+// for widgets that measure text before the window's own font reaches them.
+void useDesignApplicationFont(const QFont &windowFont);
 
 // The one place that applies the design fonts: while it lives, every font
 // set on a widget is converted by useDesignPixelFont the moment it is set,

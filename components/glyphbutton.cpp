@@ -2,9 +2,59 @@
 // Copyright 2026 The Nocturo developers
 #include "glyphbutton.h"
 
+#include <QIconEngine>
 #include <QPixmap>
 
 #include "picture.h"
+
+namespace {
+// One image of the strip, cut out when it is drawn, in the resolution the
+// screen asks for: the first image for the normal state, the second (if
+// any) for the disabled state.
+class GlyphEngine : public QIconEngine
+{
+public:
+    GlyphEngine(const QIcon &strip, int count) : strip_(strip), count_(count) {}
+
+    QSize partSize() const
+    {
+        const QSize strip = strip_.availableSizes().value(0);
+        return QSize(strip.width() / count_, strip.height());
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const QSize part = partSize();
+        const QPixmap image = strip_.pixmap(QSize(part.width() * count_, part.height()), scale);
+        const int width = image.width() / count_;
+        const int index = mode == QIcon::Disabled && count_ > 1 ? 1 : 0;
+        return image.copy(index * width, 0, width, image.height());
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        paintScaled(*this, painter, rect, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return partSize().boundedTo(size);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {partSize()}; }
+    QString key() const override { return QStringLiteral("GlyphEngine"); }
+    QIconEngine *clone() const override { return new GlyphEngine(strip_, count_); }
+
+private:
+    QIcon strip_;
+    int count_;
+};
+}  // namespace
 
 GlyphButton::GlyphButton(QWidget *parent) : QPushButton(parent)
 {
@@ -31,27 +81,11 @@ void GlyphButton::setNumGlyphs(int count)
 
 void GlyphButton::rebuildIcon()
 {
-    const QList<QSize> sizes = glyph_.availableSizes();
-    if (sizes.isEmpty()) {
+    if (glyph_.isNull() || glyph_.availableSizes().isEmpty()) {
         setIcon(QIcon());
         return;
     }
-    const QSize strip = sizes.first();
-    const QSize part(strip.width() / numGlyphs_, strip.height());
-    QIcon icon;
-    QList<QSize> taken;
-    // The strip may come in several resolutions, which the icon hands out
-    // only when asked for the ratio.
-    for (const qreal ratio : {1.0, 2.0, 3.0}) {
-        const QPixmap image = glyph_.pixmap(strip, ratio);
-        if (image.isNull() || taken.contains(image.size()))
-            continue;
-        taken << image.size();
-        const int width = image.width() / numGlyphs_;
-        icon.addPixmap(image.copy(0, 0, width, image.height()), QIcon::Normal);
-        if (numGlyphs_ > 1)
-            icon.addPixmap(image.copy(width, 0, width, image.height()), QIcon::Disabled);
-    }
-    setIconSize(part);
-    setIcon(icon);
+    auto *engine = new GlyphEngine(glyph_, numGlyphs_);
+    setIconSize(engine->partSize());
+    setIcon(QIcon(engine));
 }

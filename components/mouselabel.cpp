@@ -29,9 +29,31 @@ void MouseLabel::changeEvent(QEvent *event)
         fitToText();
 }
 
+void MouseLabel::setVisible(bool visible)
+{
+    hiddenOnPurpose_ = !visible;
+    if (visible)
+        fitIfPending();
+    QLabel::setVisible(visible);
+}
+
+void MouseLabel::fitIfPending()
+{
+    // A size given since the fit was put off stands, as it would have after a fit at once.
+    if (fitPending_ && !testAttribute(Qt::WA_Resized))
+        resize(sizeHint());
+    fitPending_ = false;
+}
+
 void MouseLabel::fitToText()
 {
+    if (hiddenOnPurpose_) {
+        fitPending_ = true;
+        setAttribute(Qt::WA_Resized, false);  // set again by whoever sizes the label now
+        return;
+    }
     resize(sizeHint());
+    fitPending_ = false;
 }
 
 bool MouseLabel::event(QEvent *event)

@@ -9,6 +9,10 @@
 // takes every mouse press and double-click that lands on it. A plain QLabel
 // lets presses fall through to whatever lies beneath, which would turn a
 // click on a label into a click on the target or the window behind it.
+//
+// A label hidden on purpose puts off measuring its text until it is shown:
+// shaping a text and loading its face for a label nobody sees yet is start-up
+// time spent for nothing.
 class MouseLabel : public QLabel
 {
     Q_OBJECT
@@ -19,8 +23,16 @@ public:
 
     QString caption() const;
     // Sets the text and fits the label to it at once, so callers can read the
-    // new size straight away (before the label is ever shown).
+    // new size straight away (before the label is ever shown), unless the
+    // label is hidden on purpose: then the fit waits for fitIfPending().
     void setCaption(const QString &caption);
+
+    // Fits a label hidden on purpose to its text now, if that was put off.
+    // Whoever places such a label by its size calls this first; showing the
+    // label calls it too.
+    void fitIfPending();
+
+    void setVisible(bool visible) override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -28,4 +40,7 @@ protected:
 
 private:
     void fitToText();
+
+    bool hiddenOnPurpose_ = false;
+    bool fitPending_ = false;
 };

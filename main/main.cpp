@@ -138,6 +138,8 @@ void TfrmMain::coverScreen()
 
 void TfrmMain::putExitHintBottomRight()
 {
+    // The hint has not measured its text while hidden; its width decides its place.
+    lblExit->fitIfPending();
     lblExit->move(outerWidth() - lblExit->width(),
                   outerHeight() - lblExit->height() - kExitHintBottomGap);
 }

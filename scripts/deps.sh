@@ -13,7 +13,8 @@ GAME_PREFERRED=(fonts-liberation2)
 # What the tests take on top: a real X server with a window manager, and the
 # tools that drive and watch it.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev qt6-base-private-dev
-               desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev)
+               desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev
+               libxft-dev python3)
 # What cross-building the Windows program takes (its layout table is made by
 # a Python script), and what runs its tests: Wine.
 WINDOWS_PACKAGES=(cmake python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)

@@ -79,6 +79,27 @@ private slots:
         QCOMPARE(label.size(), label.sizeHint());
     }
 
+    void hiddenLabelMeasuresItsTextWhenShownOrAsked()
+    {
+        QWidget window;
+        auto *label = new MouseLabel(&window);
+        label->setVisible(false);
+        label->setGeometry(0, 0, 5, 5);
+        label->setCaption(QStringLiteral("Click Me! Click Me!"));
+        QCOMPARE(label->size(), QSize(5, 5));
+        label->setVisible(true);
+        QCOMPARE(label->size(), label->sizeHint());
+        label->setVisible(false);
+        label->setCaption(QStringLiteral("Hit!"));
+        label->fitIfPending();
+        QCOMPARE(label->size(), label->sizeHint());
+        // A size given after the text stands, as it would after a fit at once.
+        label->setCaption(QStringLiteral("Click Me!"));
+        label->resize(40, 12);
+        label->setVisible(true);
+        QCOMPARE(label->size(), QSize(40, 12));
+    }
+
     void panelKeepsPressesOnItsBareSurface()
     {
         Backdrop backdrop;

@@ -139,6 +139,8 @@ private slots:
         QVERIFY(guide.bold() && guide.italic());
         QCOMPARE(QFontInfo(guide).family(), QStringLiteral("Liberation Sans"));
         // Sized to its text in that face: about the design's 12 pixels high.
+        // Hidden, it measures its text only when asked.
+        game->lblExit->fitIfPending();
         QVERIFY(qAbs(game->lblExit->height() - 12) <= 2);
     }
 
