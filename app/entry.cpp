@@ -62,8 +62,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Nocturo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.nocturo.Nocturo"));
     installFontSubstitutes();
-    // The window's font in main.ui, given to the application before the window is built.
-    useDesignApplicationFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 
     TfrmMain window;
     frmMain = &window;

@@ -52,16 +52,6 @@ void useDesignPixelFont(QWidget *widget)
     widget->setFont(font);
 }
 
-void useDesignApplicationFont(const QFont &windowFont)
-{
-    QFont font = windowFont;
-    if (font.pixelSize() <= 0)
-        font.setPixelSize(qRound(font.pointSizeF() * kDesignDpi / 72.0));
-    font.setFamily(installedFace(font.family()));
-    font.setStyleStrategy(QFont::NoFontMerging);
-    QApplication::setFont(font);
-}
-
 DesignFonts::DesignFonts()
 {
     QCoreApplication::instance()->installEventFilter(this);
@@ -74,7 +64,15 @@ DesignFonts::~DesignFonts()
 
 bool DesignFonts::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FontChange && watched->isWidgetType())
-        useDesignPixelFont(static_cast<QWidget *>(watched));
+    if (event->type() != QEvent::FontChange || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    useDesignPixelFont(widget);
+    // The window's face becomes the application's before its children are
+    // built: otherwise Qt loads the desktop's default face as well, for the
+    // widgets that measure text before the window's font reaches them.
+    if (widget->isWindow() && widget->testAttribute(Qt::WA_SetFont)
+        && QApplication::font() != widget->font())
+        QApplication::setFont(widget->font());
     return false;
 }

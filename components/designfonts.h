@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 
-class QFont;
 class QWidget;
 
 // The window's faces are the classic Windows ones. Teaches Qt the nearest
@@ -22,17 +21,12 @@ QString installedFace(const QString &family);
 // whatever the desktop's logical DPI is.
 void useDesignPixelFont(QWidget *widget);
 
-// Makes the window's design face, in its pixel size, the application's font,
-// before any widget exists: otherwise Qt loads the desktop's default face
-// for widgets that measure text before the window's own font reaches them.
-void useDesignApplicationFont(const QFont &windowFont);
-
 // The one place that applies the design fonts: while it lives, every font
 // set on a widget is converted by useDesignPixelFont the moment it is set,
 // before the widget sees the change, so no label ever measures its text
 // in a face or size the layout did not mean (asking for the designed face
-// by name costs a search through every installed font). Held around the
-// building of a layout.
+// by name costs a search through every installed font). A window's font
+// becomes the application's too. Held around the building of a layout.
 class DesignFonts : public QObject
 {
     Q_OBJECT

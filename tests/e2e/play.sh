@@ -22,8 +22,14 @@ expect_playfield() {
     # The hint's text, anti-aliased in the bottom-right corner: many pixels that are not black.
     [ "$("$XWATCH" count 000000 $((SCREEN_W - hint_w)) $((SCREEN_H - HINT_GAP - hint_h)) "$hint_w" "$hint_h")" \
         -lt $((hint_w * hint_h - 300)) ] || fail "$1: no exit hint bottom right"
-    [ "$("$XWATCH" count 000000 0 $((SCREEN_H - HINT_GAP)) "$SCREEN_W" "$HINT_GAP")" -eq $((SCREEN_W * HINT_GAP)) ] \
-        || fail "$1: something in the bottom $HINT_GAP pixels"
+    # Below the hint, only the target and its label may reach the bottom rows
+    # (a target placed low enough does): elsewhere they stay black.
+    local strip=$((SCREEN_H - HINT_GAP)) right=$((TX + TARGET_W))
+    [ "$TX" -eq 0 ] || [ "$("$XWATCH" count 000000 0 "$strip" "$TX" "$HINT_GAP")" -eq $((TX * HINT_GAP)) ] \
+        || fail "$1: something in the bottom $HINT_GAP pixels, left of the target"
+    [ "$right" -ge "$SCREEN_W" ] \
+        || [ "$("$XWATCH" count 000000 "$right" "$strip" $((SCREEN_W - right)) "$HINT_GAP")" -eq $(((SCREEN_W - right) * HINT_GAP)) ] \
+        || fail "$1: something in the bottom $HINT_GAP pixels, right of the target"
 }
 
 # --- Start with the mouse.
