@@ -2,17 +2,14 @@
 // Copyright 2026 The Nocturo developers
 #include "memo.h"
 
-#include <QEvent>
-#include <QPainter>
 #include <QFontMetricsF>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextFrame>
+#include <QPainter>
+#include <QTextLayout>
 
 namespace {
 constexpr int kEdge = 2;
-// From the outer edge to the text: a one-pixel frame and Qt's 4-pixel
-// document margin.
+// From the outer edge to the text: where an edit box with a one-pixel frame
+// puts it.
 constexpr int kTextInset = 5;
 // The classic desktop's shades of the sunken edge.
 const QColor kOuterTopLeft(128, 128, 128);
@@ -21,72 +18,68 @@ const QColor kInnerBottomRight(212, 208, 200);
 const QColor kOuterBottomRight(255, 255, 255);
 }  // namespace
 
-Memo::Memo(QWidget *parent) : QTextEdit(parent)
+Memo::Memo(QWidget *parent) : QFrame(parent) {}
+
+void Memo::setPlainText(const QString &text)
 {
-    setAcceptRichText(false);
-    setFrameShape(QFrame::NoFrame);
-    setViewportMargins(kEdge, kEdge, kEdge, kEdge);
+    text_ = text;
+    update();
 }
 
 void Memo::setLineHeight(int pixels)
 {
     lineHeight_ = pixels;
-    applyLineHeight();
+    update();
 }
 
-void Memo::setPlainText(const QString &text)
+void Memo::paintEvent(QPaintEvent *)
 {
-    QTextEdit::setPlainText(text);
-    applyLineHeight();
+    QPainter painter(this);
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.fillRect(rect(), palette().color(group, QPalette::Base));
+    paintText(painter);
+    paintEdge(painter);
 }
 
-void Memo::applyLineHeight()
+void Memo::paintText(QPainter &painter) const
 {
-    QTextBlockFormat format;
-    QTextFrameFormat margins = document()->rootFrame()->frameFormat();
-    margins.setMargin(kTextInset - kEdge);
-    if (lineHeight_ > 0) {
-        format.setLineHeight(lineHeight_, QTextBlockFormat::FixedHeight);
-        // A fixed-height line puts its baseline four fifths down; lower the
-        // text by what that takes off the font's ascent, so the first line
-        // stays where the font's own spacing puts it.
-        margins.setTopMargin(margins.topMargin() + QFontMetricsF(font()).ascent() - lineHeight_ * 0.8);
-    } else {
-        format.setLineHeight(0, QTextBlockFormat::SingleHeight);
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.setPen(palette().color(group, QPalette::Text));
+    const QRectF inside = QRectF(rect()).adjusted(kEdge, kEdge, -kEdge, -kEdge);
+    painter.setClipRect(inside);
+    const QFontMetricsF metrics(font());
+    const qreal width = rect().width() - 2 * kTextInset;
+    const qreal step = lineHeight_ > 0 ? lineHeight_ : metrics.lineSpacing();
+    // Every line's baseline lies where the font's ascent puts the first one.
+    qreal top = kTextInset;
+    for (const QString &paragraph : text_.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, top + metrics.ascent() - line.ascent()));
+            top += step;
+        }
+        layout.endLayout();
+        layout.draw(&painter, QPointF(kTextInset, 0));
     }
-    document()->rootFrame()->setFrameFormat(margins);
-    QTextCursor all(document());
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(format);
+    painter.setClipping(false);
 }
 
-void Memo::changeEvent(QEvent *event)
+void Memo::paintEdge(QPainter &painter) const
 {
-    QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        applyLineHeight();
-}
-
-bool Memo::event(QEvent *event)
-{
-    const bool handled = QTextEdit::event(event);
-    // The viewport covers all but the edge; the memo itself paints the edge.
-    if (event->type() == QEvent::Paint) {
-        QPainter p(this);
-        const QRect r = rect();
-        auto topLeft = [&](const QRect &band, const QColor &c) {
-            p.fillRect(QRect(band.left(), band.top(), band.width() - 1, 1), c);
-            p.fillRect(QRect(band.left(), band.top(), 1, band.height() - 1), c);
-        };
-        auto bottomRight = [&](const QRect &band, const QColor &c) {
-            p.fillRect(QRect(band.left(), band.bottom(), band.width(), 1), c);
-            p.fillRect(QRect(band.right(), band.top(), 1, band.height()), c);
-        };
-        bottomRight(r, kOuterBottomRight);
-        topLeft(r, kOuterTopLeft);
-        const QRect inner = r.adjusted(1, 1, -1, -1);
-        bottomRight(inner, kInnerBottomRight);
-        topLeft(inner, kInnerTopLeft);
-    }
-    return handled;
+    const QRect r = rect();
+    auto topLeft = [&](const QRect &band, const QColor &c) {
+        painter.fillRect(QRect(band.left(), band.top(), band.width() - 1, 1), c);
+        painter.fillRect(QRect(band.left(), band.top(), 1, band.height() - 1), c);
+    };
+    auto bottomRight = [&](const QRect &band, const QColor &c) {
+        painter.fillRect(QRect(band.left(), band.bottom(), band.width(), 1), c);
+        painter.fillRect(QRect(band.right(), band.top(), 1, band.height()), c);
+    };
+    bottomRight(r, kOuterBottomRight);
+    topLeft(r, kOuterTopLeft);
+    const QRect inner = r.adjusted(1, 1, -1, -1);
+    bottomRight(inner, kInnerBottomRight);
+    topLeft(inner, kInnerTopLeft);
 }

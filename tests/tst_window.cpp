@@ -113,7 +113,6 @@ private slots:
             "\u3000 このガイドがランダムな位置に表示", "\u3000 される", "",
             "③心の目でマウスカーソルを感じつつ", "\u3000 ガイドをクリックする", "",
             "※終了したいときは背景をダブルク リッ", "\u3000 クすると操作パネル が表示される", ""};
-        QCOMPARE(game->MemoGuidance->document()->blockCount(), 13);
         QCOMPARE(game->MemoGuidance->toPlainText().split('\n'), memo);
         QCOMPARE(game->lblExit->text(),
                  QStringLiteral("終了したいときは背景をダブルクリックすると操作パネルが表示されます。"));
