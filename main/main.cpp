@@ -3,6 +3,7 @@
 #include "main.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -69,10 +70,17 @@ void TfrmMain::enterEvent(QEnterEvent *event)
 {
     // Qt 6.4 on Wayland gives the compositor the pointer's image only when
     // the cursor changes, so a pointer that leaves the playing field and
-    // comes back would show the compositor's arrow. Set the blank cursor
-    // afresh on every entry (unset first: Qt ignores setting the same one).
+    // comes back could show the compositor's arrow. Set the blank cursor
+    // afresh on every entry. Qt ignores setting the same cursor again, so
+    // the way there is another cursor that shows nothing either: through the
+    // arrow, the arrow could flash up for a frame.
     if (cursor().shape() == Qt::BlankCursor) {
-        unsetCursor();
+        static const QCursor invisible = [] {
+            QBitmap nothing(1, 1);
+            nothing.clear();
+            return QCursor(nothing, nothing);
+        }();
+        setCursor(invisible);
         setCursor(Qt::BlankCursor);
     }
     FormWindow::enterEvent(event);

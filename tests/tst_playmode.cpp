@@ -105,9 +105,17 @@ private slots:
             pressStart(game);
         struct CursorChanges : QObject {
             int count = 0;
-            bool eventFilter(QObject *, QEvent *event) override
+            QList<int> shown;  // every shape the window passed through that shows a pointer
+            bool eventFilter(QObject *watched, QEvent *event) override
             {
-                count += event->type() == QEvent::CursorChange;
+                if (event->type() != QEvent::CursorChange)
+                    return false;
+                ++count;
+                const QCursor cursor = static_cast<QWidget *>(watched)->cursor();
+                const bool invisible = cursor.shape() == Qt::BlankCursor
+                    || (cursor.shape() == Qt::BitmapCursor && cursor.mask().toImage().pixelIndex(0, 0) == 0);
+                if (!invisible)
+                    shown << int(cursor.shape());
                 return false;
             }
         } changes;
@@ -124,6 +132,9 @@ private slots:
             QCOMPARE(changes.count > before, playing);
             QCOMPARE(int(game->cursor().shape()), shape);
         }
+        // On its way back to blank, the pointer never takes a shape that shows.
+        if (playing)
+            QCOMPARE(changes.shown, QList<int>());
     }
 
     void exitHintSitsBottomRightByItsOwnSize()
