@@ -3,7 +3,7 @@
 #include "main.h"
 
 #include <QApplication>
-#include <QBitmap>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -75,10 +75,12 @@ void TfrmMain::enterEvent(QEnterEvent *event)
     // the way there is another cursor that shows nothing either: through the
     // arrow, the arrow could flash up for a frame.
     if (cursor().shape() == Qt::BlankCursor) {
+        // Big enough that every platform makes an image of it (Wayland's
+        // shared memory refuses a 1 x 1 monochrome one).
         static const QCursor invisible = [] {
-            QBitmap nothing(1, 1);
-            nothing.clear();
-            return QCursor(nothing, nothing);
+            QPixmap nothing(16, 16);
+            nothing.fill(Qt::transparent);
+            return QCursor(nothing);
         }();
         setCursor(invisible);
         setCursor(Qt::BlankCursor);

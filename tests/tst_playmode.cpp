@@ -103,7 +103,15 @@ private slots:
         GameWindow game;
         if (playing)
             pressStart(game);
+        const auto transparent = [](const QImage &image) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) != 0)
+                        return false;
+            return !image.isNull();
+        };
         struct CursorChanges : QObject {
+            std::function<bool(const QImage &)> transparent;
             int count = 0;
             QList<int> shown;  // every shape the window passed through that shows a pointer
             bool eventFilter(QObject *watched, QEvent *event) override
@@ -113,12 +121,13 @@ private slots:
                 ++count;
                 const QCursor cursor = static_cast<QWidget *>(watched)->cursor();
                 const bool invisible = cursor.shape() == Qt::BlankCursor
-                    || (cursor.shape() == Qt::BitmapCursor && cursor.mask().toImage().pixelIndex(0, 0) == 0);
+                    || (cursor.shape() == Qt::BitmapCursor && transparent(cursor.pixmap().toImage()));
                 if (!invisible)
                     shown << int(cursor.shape());
                 return false;
             }
         } changes;
+        changes.transparent = transparent;
         game->installEventFilter(&changes);
         // In play mode the cursor is set anew on every entry (a platform that
         // passes on only changes then hears of it); in setup it is left alone.
