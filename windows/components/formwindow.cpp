@@ -15,6 +15,12 @@ namespace {
 const wchar_t kFormClass[] = L"TfrmMain";
 constexpr DWORD kFramedStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kBorderlessStyle = WS_POPUP | WS_CLIPCHILDREN;
+// Posted to itself to ask for the held bounds again, outside the window
+// manager's own move.
+constexpr UINT kHoldBounds = WM_APP + 1;
+// Enough for a window manager that is still busy with the old frame; not a
+// fight with one that will not let the window have the screen.
+constexpr int kMostReasserts = 3;
 
 std::wstring &applicationTitle()
 {
@@ -104,6 +110,8 @@ void FormWindow::setBorderless()
 
 void FormWindow::setOuterBounds(const RECT &bounds)
 {
+    heldBounds_ = bounds;
+    reasserted_ = 0;
     SetWindowPos(hwnd_, HWND_TOP, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                  SWP_FRAMECHANGED);
     // Where the old frame was is client area now: paint all of it anew.
@@ -130,8 +138,10 @@ void FormWindow::showCentred(int showCommand)
     const int top = std::max<int>(work.top, work.top + (work.bottom - work.top - height) / 2);
     SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(hwnd_, showCommand);
-    if (HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE))
+    if (HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE)) {
+        savedFocus_ = first;
         SetFocus(first);
+    }
     UpdateWindow(hwnd_);
 }
 
@@ -174,6 +184,12 @@ LRESULT CALLBACK FormWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, L
         HANDLE_MSG(hwnd, WM_GETDLGCODE, OnGetDlgCode);
         HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
         HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
+        HANDLE_MSG(hwnd, WM_WINDOWPOSCHANGED, OnWindowPosChanged);
+    case kHoldBounds:
+        if (const auto &held = of(hwnd)->heldBounds_)
+            SetWindowPos(hwnd, HWND_TOP, held->left, held->top, held->right - held->left,
+                         held->bottom - held->top, 0);
+        return 0;
     case DM_GETDEFID: {
         // The focused push button is the default one: Enter presses it.
         HWND focus = GetFocus();
@@ -282,13 +298,33 @@ void FormWindow::OnActivate(HWND hwnd, UINT state, HWND, BOOL minimized)
     // window is activated again, instead of the window itself.
     FormWindow *self = of(hwnd);
     if (state == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        self->savedFocus_ = IsChild(hwnd, focus) ? focus : nullptr;
+        // No focus at all means it has already gone with the activation (Wine
+        // drops it first): keep the control that had it before.
+        if (HWND focus = GetFocus())
+            self->savedFocus_ = IsChild(hwnd, focus) ? focus : nullptr;
     } else if (!minimized && self->savedFocus_ && IsWindowVisible(self->savedFocus_)) {
         SetFocus(self->savedFocus_);
     } else {
         FORWARD_WM_ACTIVATE(hwnd, state, nullptr, minimized, DefWindowProcW);
     }
+}
+
+void FormWindow::OnWindowPosChanged(HWND hwnd, const LPWINDOWPOS position)
+{
+    // Under Wine, a window manager still taking the old frame off can answer
+    // with the old size after the playing field asked for the whole screen;
+    // ask again, a few times at most.
+    FormWindow *self = of(hwnd);
+    if (self->heldBounds_ && !(position->flags & SWP_NOSIZE && position->flags & SWP_NOMOVE)) {
+        const RECT &held = *self->heldBounds_;
+        RECT now;
+        GetWindowRect(hwnd, &now);
+        if (!EqualRect(&now, &held) && self->reasserted_ < kMostReasserts) {
+            ++self->reasserted_;
+            PostMessageW(hwnd, kHoldBounds, 0, 0);
+        }
+    }
+    FORWARD_WM_WINDOWPOSCHANGED(hwnd, position, DefWindowProcW);
 }
 
 void FormWindow::OnDestroy(HWND)

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,7 @@ private:
     static UINT OnGetDlgCode(HWND hwnd, LPMSG message);
     static void OnActivate(HWND hwnd, UINT state, HWND other, BOOL minimized);
     static void OnDestroy(HWND hwnd);
+    static void OnWindowPosChanged(HWND hwnd, const LPWINDOWPOS position);
 
     void mouseDown(MouseButton button, bool doubleClick, UINT keys, POINT at);
     void dpiChanged(int newDpi, const RECT &suggested);
@@ -103,6 +105,10 @@ private:
     std::wstring caption_;
     bool pointerHidden_ = false;
     HWND savedFocus_ = nullptr;  // the child that had the focus when the window was deactivated
+    // The bounds play mode holds against a window manager that answers a
+    // frame change with the old size; how often they were asked for again.
+    std::optional<RECT> heldBounds_;
+    int reasserted_ = 0;
     DrawnLayer drawn_;
     std::vector<EnableTimer *> timers_;
     HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
