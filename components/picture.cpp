@@ -34,7 +34,7 @@ QString twinOf(const QString &path)
 class PictureEngine : public QIconEngine
 {
 public:
-    explicit PictureEngine(const QString &path) : path_(path) {}
+    explicit PictureEngine(const QString &path) : path_(path), twin_(twinOf(path)) {}
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -44,7 +44,7 @@ public:
     // `size` is in device pixels; the caller gives the pixmap its ratio.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        QPixmap pixmap = scale > 1.0 && QFile::exists(twinOf(path_)) ? readPng(twinOf(path_)) : readPng(path_);
+        QPixmap pixmap = scale > 1.0 && hasTwin() ? readPng(twin_) : readPng(path_);
         if (pixmap.isNull() || !size.isValid() || (pixmap.width() <= size.width() && pixmap.height() <= size.height()))
             return pixmap;
         return pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -69,8 +69,8 @@ public:
         QList<QSize> sizes;
         if (const QPixmap normal = readPng(path_); !normal.isNull())
             sizes << normal.size();
-        if (qApp->devicePixelRatio() > 1.0 && QFile::exists(twinOf(path_)))
-            sizes << readPng(twinOf(path_)).size();
+        if (qApp->devicePixelRatio() > 1.0 && hasTwin())
+            sizes << readPng(twin_).size();
         return sizes;
     }
 
@@ -79,7 +79,10 @@ public:
     QIconEngine *clone() const override { return new PictureEngine(path_); }
 
 private:
+    bool hasTwin() const { return QFile::exists(twin_); }
+
     QString path_;
+    QString twin_;  // the @2x file's name, whether or not there is one
 };
 }  // namespace
 
