@@ -18,13 +18,22 @@ namespace {
 const QColor kPlayfieldColor = Qt::black;
 constexpr int kExitHintBottomGap = 10;
 
+// What the placement rule works with, read from the window at the moment of use.
+rules::Extent outerExtent(const TfrmMain *f)
+{
+    return {f->outerWidth(), f->outerHeight()};
+}
+
+rules::Extent targetExtent(const TfrmMain *f)
+{
+    return {f->TPaper->width(), f->TPaper->height()};
+}
+
 // Whether the target still lies where PlaceTarget could have put it.
 bool targetWithinRanges()
 {
     const TfrmMain *f = frmMain;
-    return rules::withinPlacementRange({f->TPaper->x(), f->TPaper->y()},
-                                       {f->outerWidth(), f->outerHeight()},
-                                       {f->TPaper->width(), f->TPaper->height()});
+    return rules::withinPlacementRange({f->TPaper->x(), f->TPaper->y()}, outerExtent(f), targetExtent(f));
 }
 }  // namespace
 
@@ -104,9 +113,7 @@ void TfrmMain::FormCreate(QObject *)
 void PlaceTarget()
 {
     TfrmMain *f = frmMain;
-    const auto [x, y] = rules::placeTarget(f->timeOfDay().msecsSinceStartOfDay(),
-                                           {f->outerWidth(), f->outerHeight()},
-                                           {f->TPaper->width(), f->TPaper->height()});
+    const auto [x, y] = rules::placeTarget(f->timeOfDay().msecsSinceStartOfDay(), outerExtent(f), targetExtent(f));
     f->TPaper->move(x, y);
     f->lblGuide->move(x, y + f->TPaper->height());
     f->lblGuide->setCaption(QStringLiteral("Click Me!"));
