@@ -52,7 +52,7 @@ double msSince(Clock::time_point t)
 }
 
 // The game's target, as the layout sizes it.
-constexpr int kTargetWidth = Layout::targetW, kTargetHeight = Layout::targetH;
+constexpr int kTargetWidth = layout::TPaper.bounds.width, kTargetHeight = layout::TPaper.bounds.height;
 // Damage this long after a press on the target belongs to its move, which
 // comes 500 ms after the press; the label's repaint comes within milliseconds.
 constexpr double kMoveAfterMs = 250;
@@ -395,9 +395,9 @@ struct Run {
         idle(pid, "game.setup");
         // No window manager: the window is centred at its outer size, and
         // this point is on the Start button.
-        const int wx = (x.screenW - Layout::formW) / 2, wy = (x.screenH - Layout::formH) / 2;
+        const int wx = (x.screenW - layout::frmMain.bounds.width) / 2, wy = (x.screenH - layout::frmMain.bounds.height) / 2;
         x.settle(300, 2000);
-        x.click(wx + Layout::startX, wy + Layout::startY);
+        x.click(wx + layout::btnStartCentreX, wy + layout::btnStartCentreY);
         x.settle(400, 3000);
         idle(pid, "game.play");
         int tx = 0, ty = 0;
