@@ -12,6 +12,9 @@
 #                                       the tests and the benchmark
 #   layout.py main.ui --windows OUT.h   the Win32 table (wide texts, COLORREF,
 #                                       types from windows/components/layouttypes.h)
+#   layout.py main.ui --texts OUT.txt   every text of the layout, UTF-8, one
+#                                       line each: what a face cut down to the
+#                                       game's glyphs must hold (the browser build)
 #
 # A widget class or property it does not know is an error, not something to
 # skip: a front end would otherwise silently lack what the layout asks for.
@@ -426,25 +429,40 @@ def windows(layout):
     return "\n".join(lines)
 
 
-EMITTERS = {"plain": plain, "windows": windows}
+# ---- --texts: the characters a face must hold ------------------------------------------------
+
+TEXT_PROPERTIES = ("windowTitle", "caption", "text", "plainText", "accessibleName", "accessibleDescription")
+
+
+def texts(layout):
+    lines = []
+    for w in [layout.form] + layout.widgets:
+        for name in TEXT_PROPERTIES:
+            lines += w.text(name).splitlines()
+    return "\n".join(line for line in lines if line) + "\n"
+
+
+# Each output and the encoding of its file: the headers are plain ASCII
+# whatever the layout holds; the texts are the layout's own characters.
+EMITTERS = {"plain": (plain, "ascii"), "windows": (windows, "ascii"), "texts": (texts, "utf-8")}
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description="Writes main.ui's layout as C++ constants.")
     parser.add_argument("ui")
     for name in EMITTERS:
-        parser.add_argument("--" + name, metavar="OUT.h")
+        parser.add_argument("--" + name, metavar="OUT")
     args = parser.parse_args(argv)
     outputs = [(name, getattr(args, name)) for name in EMITTERS if getattr(args, name)]
     if not outputs:
         parser.error("name at least one output")
     try:
         layout = Layout(args.ui)
-        texts = [(path, EMITTERS[name](layout)) for name, path in outputs]
+        results = [(path, EMITTERS[name][0](layout), EMITTERS[name][1]) for name, path in outputs]
     except (LayoutError, ET.ParseError, ValueError, TypeError) as error:
         sys.exit("layout.py: %s: %s" % (args.ui, error))
-    for path, text in texts:
-        with open(path, "w", encoding="ascii", newline="\n") as out:
+    for path, text, encoding in results:
+        with open(path, "w", encoding=encoding, newline="\n") as out:
             out.write(text)
 
 
