@@ -14,7 +14,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 GENERATOR, UI = sys.argv[1], sys.argv[2]
-OUTPUTS = ("plain", "windows", "texts")
+OUTPUTS = ("plain", "windows", "texts", "json")
 failures = []
 
 

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#include "mouselabel.h"
+
+#include "designfonts.h"
+
+void MouseLabel::create(const Element &parent, const char *name, const layout::Label &label)
+{
+    element_.create("div", name, &parent);
+    element_.setClass("label", true);
+    applyDesignFont(element_, label.font);
+    if (label.text.set)
+        element_.setStyle("color", cssColour(label.text.rgb));
+    if (label.back.set)
+        element_.setStyle("background-color", cssColour(label.back.rgb));
+    if (*label.accessible.name)
+        element_.setAttribute("aria-label", label.accessible.name);
+    if (*label.accessible.description)
+        element_.setAttribute("aria-description", label.accessible.description);
+    move(label.bounds.left, label.bounds.top);
+    setVisible(label.visible);
+    setCaption(label.caption);
+}
+
+void MouseLabel::move(int left, int top)
+{
+    left_ = left;
+    top_ = top;
+    element_.move(left, top);
+}
+
+void MouseLabel::setCaption(const std::string &caption)
+{
+    caption_ = caption;
+    element_.setText(caption);
+    width_ = element_.measuredWidth();
+    height_ = element_.measuredHeight();
+}
+
+void MouseLabel::setVisible(bool visible)
+{
+    visible_ = visible;
+    element_.setInvisible(!visible);
+}
