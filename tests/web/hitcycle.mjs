@@ -32,11 +32,6 @@ async function nextMove(s, count, what) {
   });
 }
 
-async function showPanel(s) {
-  await s.doubleClick(1000, 20);
-  await s.waitFor('the panel after a double-click on the background', 3, () => s.shown('Panel1'));
-}
-
 await run([
   ['a left, right or middle press is a hit: a beep, "Hit!", one move 500 ms later', async (s) => {
     await s.start();
@@ -148,13 +143,13 @@ await run([
       first = false;
       const at = await s.inField('TPaper');
       check(at.left === x && at.top === y, `at ${time} ms Start put the target at ${at.left},${at.top}, not ${x},${y}`);
-      await showPanel(s);
+      await s.showPanel();
     }
   }],
 
   ['Start less than 500 ms after a hit places the target at once, and the pending tick once more', async (s) => {
     await s.start();
-    await showPanel(s);
+    await s.showPanel();
     const moves = (await s.record()).moves.length;
     // The target's centre never lies under the panel, whose bottom edge is above
     // the target's middle wherever the target is.

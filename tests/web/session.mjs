@@ -10,11 +10,13 @@
 // Each case gets a fresh browser on the game's page: session.page, the
 // layout (session.layout, from main.ui through tools/layout.py), and:
 //   start()                   presses Start with the mouse and waits for play mode
+//   viewport(), resizeWindow(width, height)   the page's viewport; the browser window's size
 //   box(id)                   an element's rectangle in the page: {left, top, width, height}
 //   inField(id)               the same, in the playing field's (the client area's) coordinates
 //   press(x, y, button)       a mouse press and release at a point of the page
 //   pressOn(id, button)       ... in the middle of an element
 //   doubleClick(x, y, button) two clicks as a double-click
+//   backgroundPoint(), showPanel()   a point of bare background; a double-click there
 //   record()                  what the page recorded: presses, beeps, moves (page clock, ms)
 //   waitFor(what, seconds, fn) polls fn in node until it is true, or fails naming what
 //   pixels(clip)              the screen's pixels in a rectangle, decoded by the browser
@@ -119,7 +121,9 @@ class Session {
       userDataDir: join(this.work, 'profile'),
       args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update',
              '--no-first-run', '--no-default-browser-check', '--disable-sync',
-             `--window-size=${screen.width},${screen.height}`],
+             // A screen of its own: full screen is that size, as on a real display.
+             `--screen-info={${screen.width}x${screen.height}}`, `--window-size=${screen.width},${screen.height}`,
+             `--force-device-scale-factor=${scale}`],
       env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(this.work, 'config'),
              XDG_CACHE_HOME: join(this.work, 'cache'), XDG_DATA_HOME: join(this.work, 'data'),
              XDG_RUNTIME_DIR: join(this.work, 'runtime') },
@@ -133,10 +137,6 @@ class Session {
     this.page.on('console', (m) => m.type() === 'error' && this.errors.push(m.text()));
     this.page.on('request', (r) => this.requests.push(r.url()));
     this.cdp = await this.page.createCDPSession();
-    // The screen and the viewport: the viewport is the whole screen once full screen.
-    await this.cdp.send('Emulation.setDeviceMetricsOverride', {
-      width: screen.width, height: screen.height, deviceScaleFactor: scale, mobile: false,
-      screenWidth: screen.width, screenHeight: screen.height });
     await this.page.emulateTimezone('UTC');
     await this.page.evaluateOnNewDocument(watchGame, DAY);
     if (beforeLoad)
@@ -148,6 +148,16 @@ class Session {
         return f && getComputedStyle(f).visibility === 'visible';
       }));
     return this;
+  }
+
+  // Gives the browser's window another size, as a player dragging its edge.
+  async resizeWindow(width, height) {
+    const { windowId } = await this.cdp.send('Browser.getWindowForTarget');
+    await this.cdp.send('Browser.setWindowBounds', { windowId, bounds: { width, height } });
+  }
+
+  viewport() {
+    return this.page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
   }
 
   async close() {
@@ -221,6 +231,28 @@ class Session {
       const f = await this.box('frmMain');
       return f.width === SCREEN.width && f.height === SCREEN.height && f.left === 0 && f.top === 0;
     });
+  }
+
+  // A point of bare background in play mode: clear of the target and its
+  // label, of the exit hint and of the panel's corner.
+  async backgroundPoint() {
+    const view = await this.viewport();
+    const taken = [];
+    for (const id of ['TPaper', 'lblGuide', 'lblExit', 'Panel1'])
+      taken.push(await this.box(id));
+    const free = ([x, y]) => x < view.width && y < view.height &&
+      taken.every((b) => x < b.left - 2 || x > b.left + b.width + 2 || y < b.top - 2 || y > b.top + b.height + 2);
+    const point = [[view.width - 24, 20], [20, 300], [view.width - 24, 400], [20, view.height - 60],
+                   [view.width / 2, view.height - 60], [view.width / 2, 150]].find(free);
+    check(point, 'no bare background anywhere');
+    return point;
+  }
+
+  // Double-clicks the background and waits for the control panel.
+  async showPanel() {
+    const [x, y] = await this.backgroundPoint();
+    await this.doubleClick(x, y);
+    await waitFor(`the panel after a double-click on the background at ${x},${y}`, 3, () => this.shown('Panel1'));
   }
 
   // The pixels the browser shows in a rectangle of the page (CSS pixels),

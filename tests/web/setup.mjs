@@ -22,7 +22,8 @@ await run([
     const box = await s.box('frmMain');
     check(box.width === form.bounds.width && box.height === form.bounds.height,
           `window ${box.width}x${box.height}, designed ${form.bounds.width}x${form.bounds.height}`);
-    const centred = { left: Math.floor((SCREEN.width - box.width) / 2), top: Math.floor((SCREEN.height - box.height) / 2) };
+    const view = await s.viewport();
+    const centred = { left: Math.floor((view.width - box.width) / 2), top: Math.floor((view.height - box.height) / 2) };
     check(box.left === centred.left && box.top === centred.top,
           `window at ${box.left},${box.top}, centred is ${centred.left},${centred.top}`);
     check(await s.text('frmMain-caption') === form.caption, 'the caption bar does not say the caption');
