@@ -121,15 +121,18 @@ class Session {
       userDataDir: join(this.work, 'profile'),
       args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update',
              '--no-first-run', '--no-default-browser-check', '--disable-sync',
-             // A screen of its own: full screen is that size, as on a real display.
-             `--screen-info={${screen.width}x${screen.height}}`, `--window-size=${screen.width},${screen.height}`,
-             `--force-device-scale-factor=${scale}`],
+             // A screen of its own (in device pixels): full screen is that size, as on a real display.
+             `--screen-info={${screen.width * scale}x${screen.height * scale} devicePixelRatio=${scale}}`,
+             `--window-size=${screen.width},${screen.height}`],
       env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(this.work, 'config'),
              XDG_CACHE_HOME: join(this.work, 'cache'), XDG_DATA_HOME: join(this.work, 'data'),
              XDG_RUNTIME_DIR: join(this.work, 'runtime') },
       defaultViewport: null,
       timeout: 30000,
     });
+    // A blank page that decodes screenshots, made first so that the game's
+    // page is the one in front (a page behind another is not painted).
+    this.decoder = (await this.browser.pages())[0];
     this.page = await this.browser.newPage();
     this.errors = [];
     this.requests = [];
@@ -199,7 +202,7 @@ class Session {
     return this.page.evaluate(() => {
       const s = window.__seen;
       return { presses: s.presses, beeps: s.beeps, moves: s.moves, menus: s.menus,
-               contexts: s.contexts.map((c) => ({ t: c.t, state: c.context.state })),
+               contexts: s.contexts.map((c) => ({ t: c.t, state: c.context.state, time: c.context.currentTime })),
                now: performance.now() };
     });
   }
@@ -259,8 +262,7 @@ class Session {
   // as rows of 0xRRGGBB numbers at the device's resolution.
   async pixels(clip) {
     const png = await this.page.screenshot({ clip, encoding: 'base64', captureBeyondViewport: false });
-    const decoder = this.decoder || (this.decoder = await this.browser.newPage());
-    const { width, height, data } = await decoder.evaluate(async (b64) => {
+    const { width, height, data } = await this.decoder.evaluate(async (b64) => {
       const image = new Image();
       image.src = 'data:image/png;base64,' + b64;
       await image.decode();

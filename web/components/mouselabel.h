@@ -14,7 +14,8 @@
 // target below never sees them, and the window's double-click counts only
 // on its bare surface. A hidden label keeps its size, as a label does whose
 // caption is set while it is hidden, so the exit hint can be measured
-// before it is shown.
+// before it is shown. A change of its text is announced to screen readers
+// (the guide label's "Hit!").
 class MouseLabel
 {
 public:
