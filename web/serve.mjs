@@ -5,7 +5,8 @@
 // prints the address to open. Nothing but GET and HEAD of files inside the
 // folder; each file with its type, so the browser compiles the game's code
 // while it downloads.
-//   node serve.mjs FOLDER [PORT]     (port 0 or none: any free port)
+//   node serve.mjs FOLDER [PORT]     (port 0 or none: any free port; a port
+//                                     that is taken gives way to a free one)
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -44,8 +45,12 @@ const server = createServer(async (request, response) => {
                             'Cache-Control': 'no-cache' });
   response.end(request.method === 'HEAD' ? undefined : found.body);
 });
-server.listen(port, '127.0.0.1', () => {
-  console.log(`http://127.0.0.1:${server.address().port}/`);
+server.on('error', (error) => {
+  if (error.code !== 'EADDRINUSE' || server.listening)
+    throw error;
+  server.listen(0, '127.0.0.1');
 });
+server.on('listening', () => console.log(`http://127.0.0.1:${server.address().port}/`));
+server.listen(port, '127.0.0.1');
 for (const signal of ['SIGINT', 'SIGTERM'])
   process.on(signal, () => server.close(() => process.exit(0)));
