@@ -47,6 +47,18 @@ await run([
     check(await s.text('Label1') === 'Nocturo' && await s.text('Label2') === 'Version 1.00', 'the panel\'s labels');
   }],
 
+  ['the window stays centred when the browser\'s window changes size', async (s) => {
+    await s.resizeWindow(700, 500);
+    const view = await s.waitFor('the viewport shrinking', 3, async () => {
+      const v = await s.viewport();
+      return v.width === 700 && v;
+    });
+    const box = await s.box('frmMain');
+    check(box.left === Math.floor((view.width - box.width) / 2) && box.top === Math.floor((view.height - box.height) / 2),
+          `the window is at ${box.left},${box.top} in a ${view.width}x${view.height} viewport`);
+    check((await s.record()).moves.length === 0, 'the resize moved the target');
+  }],
+
   ['the focus starts on Start, the memo takes none, and waiting moves nothing', async (s) => {
     const focused = () => s.page.evaluate(() => document.activeElement.id);
     check(await focused() === 'btnStart', `the focus is on "${await focused()}", not on btnStart`);
@@ -96,6 +108,7 @@ await run([
     await s.waitFor('a beep', 2, async () => (await s.record()).beeps.length === 1);
     check(await s.text('lblGuide') === 'Hit!', 'the guide label\'s caption is not "Hit!"');
     check(!(await s.shown('lblGuide')), 'the guide label showed at the hit');
+    check(await s.page.evaluate(() => document.activeElement.id) === 'btnStart', 'the press took the focus off Start');
     const seen = await s.waitFor('the target\'s move', 3, async () => {
       const r = await s.record();
       return r.moves.length > 0 && r;
