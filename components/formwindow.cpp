@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "picture.h"
+
 FormWindow::FormWindow(QWidget *parent) : QWidget(parent)
 {
     watchScreen(QGuiApplication::primaryScreen());
@@ -16,6 +18,12 @@ FormWindow::FormWindow(QWidget *parent) : QWidget(parent)
         watchScreen(screen);
         emit screenChange();
     });
+}
+
+void FormWindow::setIconFile(const QString &file)
+{
+    iconFile_ = file;
+    setWindowIcon(loadPicture(file));
 }
 
 void FormWindow::watchScreen(QScreen *screen)

@@ -25,9 +25,14 @@ class QScreen;
 class FormWindow : public QWidget
 {
     Q_OBJECT
+    // The window's icon, one of the program's pictures, named by the layout.
+    Q_PROPERTY(QString iconFile READ iconFile WRITE setIconFile)
 
 public:
     explicit FormWindow(QWidget *parent = nullptr);
+
+    QString iconFile() const { return iconFile_; }
+    void setIconFile(const QString &file);
 
     // The caption; while it is empty the platform shows the application's
     // display name, so a task bar keeps naming the program.
@@ -85,5 +90,6 @@ private:
     std::optional<QPoint> pendingFramePos_;
     QMargins fittedMargins_;
     QColor color_;
+    QString iconFile_;
     QMetaObject::Connection screenWatch_;
 };

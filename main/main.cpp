@@ -6,7 +6,6 @@
 
 #include "designfonts.h"
 #include "hitcycle.h"
-#include "picture.h"
 #include "placement.h"
 
 TfrmMain *frmMain = nullptr;
@@ -46,12 +45,6 @@ TfrmMain::TfrmMain(QWidget *parent) : FormWindow(parent), Timer1(new EnableTimer
     connect(this, &FormWindow::screenChange, this, [this] { followScreen(); });
 
     FormCreate(this);
-}
-
-void TfrmMain::setIconFile(const QString &file)
-{
-    iconFile_ = file;
-    setWindowIcon(loadPicture(file));
 }
 
 void TfrmMain::FormCreate(QObject *)

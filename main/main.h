@@ -15,14 +15,9 @@
 class TfrmMain : public FormWindow, public Ui::TfrmMain
 {
     Q_OBJECT
-    // The window's icon, one of the program's pictures, named by the layout.
-    Q_PROPERTY(QString iconFile READ iconFile WRITE setIconFile)
 
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
-
-    QString iconFile() const { return iconFile_; }
-    void setIconFile(const QString &file);
 
     EnableTimer *Timer1;
 
@@ -44,8 +39,6 @@ private:
     void putExitHintBottomRight();
     // The screen changed under play mode (a monitor swapped, a laptop undocked).
     void followScreen();
-
-    QString iconFile_;
 };
 
 // The game's window, from its creation at start-up until the program ends.
