@@ -62,7 +62,7 @@ function watchGame(day) {
   const realNow = Date.now.bind(Date);
   window.__timeOfDay = null;
   Date.now = () => (window.__timeOfDay === null ? realNow() : day + window.__timeOfDay);
-  const seen = { presses: [], beeps: [], moves: [], contexts: [], menus: [] };
+  const seen = { presses: [], beeps: [], moves: [], contexts: [], menus: [], captions: [] };
   window.__seen = seen;
   // Every mouse press, as the page received it.
   window.addEventListener('mousedown', (e) => seen.presses.push({ t: e.timeStamp, button: e.button }),
@@ -82,22 +82,32 @@ function watchGame(day) {
     seen.beeps.push({ t: performance.now(), state: this.context.state, contextTime: this.context.currentTime });
     return start.apply(this, args);
   };
-  // The target's moves.
+  // The target's moves, and the guide label's captions with the start of
+  // the frame that shows each.
   new MutationObserver(() => {
     const target = document.getElementById('TPaper');
-    if (!target || target.__watched)
-      return;
-    target.__watched = true;
-    new MutationObserver(() => {
-      const { left, top } = target.style;
-      const last = seen.moves[seen.moves.length - 1];
-      if (!last || last.left !== left || last.top !== top)
-        seen.moves.push({ t: performance.now(), left, top });
-    }).observe(target, { attributes: true, attributeFilter: ['style'] });
+    const guide = document.getElementById('lblGuide');
+    if (target && !target.__watched) {
+      target.__watched = true;
+      new MutationObserver(() => {
+        const { left, top } = target.style;
+        const last = seen.moves[seen.moves.length - 1];
+        if (!last || last.left !== left || last.top !== top)
+          seen.moves.push({ t: performance.now(), left, top });
+      }).observe(target, { attributes: true, attributeFilter: ['style'] });
+    }
+    if (guide && !guide.__watched) {
+      guide.__watched = true;
+      new MutationObserver(() => {
+        const caption = { t: performance.now(), text: guide.textContent, frame: null };
+        seen.captions.push(caption);
+        requestAnimationFrame((frame) => { caption.frame = frame; });
+      }).observe(guide, { childList: true, characterData: true, subtree: true });
+    }
   }).observe(document, { childList: true, subtree: true });
 }
 
-class Session {
+export class Session {
   constructor(site, layout) {
     this.site = site;
     this.layout = layout;
@@ -105,7 +115,8 @@ class Session {
     this.waitFor = waitFor;
   }
 
-  async open({ scale = 1, screen = SCREEN, beforeLoad } = {}) {
+  // Opens the page; with game false, any page of the site, without waiting for the game.
+  async open({ scale = 1, screen = SCREEN, beforeLoad, game = true } = {}) {
     this.work = mkdtempSync(join(tmpdir(), 'nocturo-web-'));
     const home = join(this.work, 'home');
     for (const dir of ['home', 'config', 'cache', 'data', 'runtime', 'profile'])
@@ -145,6 +156,8 @@ class Session {
     if (beforeLoad)
       await this.page.evaluateOnNewDocument(beforeLoad);
     await this.page.goto(this.url, { timeout: 20000 });
+    if (!game)
+      return this;
     await waitFor('the setup window showing', 15, () =>
       this.page.evaluate(() => {
         const f = document.getElementById('frmMain');
@@ -201,7 +214,7 @@ class Session {
   record() {
     return this.page.evaluate(() => {
       const s = window.__seen;
-      return { presses: s.presses, beeps: s.beeps, moves: s.moves, menus: s.menus,
+      return { presses: s.presses, beeps: s.beeps, moves: s.moves, menus: s.menus, captions: s.captions,
                contexts: s.contexts.map((c) => ({ t: c.t, state: c.context.state, time: c.context.currentTime })),
                now: performance.now() };
     });

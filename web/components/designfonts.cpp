@@ -2,8 +2,9 @@
 // Copyright 2026 The Nocturo developers
 #include "designfonts.h"
 
-#include <cstdio>
 #include <cstring>
+
+#include "cssvalues.h"
 
 namespace {
 
@@ -32,14 +33,7 @@ std::string cssFamily(const char *family)
 void applyDesignFont(Element &element, const layout::Font &font)
 {
     element.setStyle("font-family", cssFamily(font.family));
-    element.setStyle("font-size", std::to_string(font.pixelHeight) + "px");
+    element.setStyle("font-size", cssPixels(font.pixelHeight));
     element.setStyle("font-weight", font.bold ? "bold" : "normal");
     element.setStyle("font-style", font.italic ? "italic" : "normal");
-}
-
-std::string cssColour(unsigned rgb)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFFu);
-    return text;
 }

@@ -2,8 +2,6 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-#include <string>
-
 #include "element.h"
 #include "layout.h"
 
@@ -13,6 +11,3 @@
 // look the same everywhere; Arial is common, with its metric twins after it.
 // Heights are the layout's pixel heights, which are CSS pixels on the page.
 void applyDesignFont(Element &element, const layout::Font &font);
-
-// The CSS colour of a layout colour (0xRRGGBB).
-std::string cssColour(unsigned rgb);

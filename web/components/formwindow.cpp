@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "cssvalues.h"
 #include "designfonts.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cssvalues.h"
 #include "designfonts.h"
 
 namespace {
@@ -30,8 +31,7 @@ void GlyphButton::create(const Element &parent, const char *name, const layout::
     const std::string strip = std::string("pictures/") + button.glyph;
     glyph.setStyle("background-image",
                    "image-set(url(\"" + strip + ".png\") 1x, url(\"" + strip + "@2x.png\") 2x)");
-    glyph.setStyle("background-size", std::to_string(kGlyphSize * button.numGlyphs) + "px " +
-                                          std::to_string(kGlyphSize) + "px");
+    glyph.setStyle("background-size", cssPixels(kGlyphSize * button.numGlyphs) + " " + cssPixels(kGlyphSize));
     Element caption;
     caption.create("span", std::string(name) + "-caption", &element_);
     caption.setText(button.caption);

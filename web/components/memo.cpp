@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cssvalues.h"
 #include "designfonts.h"
 
 void Memo::create(const Element &parent, const char *name, const layout::Memo &memo)
@@ -16,7 +17,7 @@ void Memo::create(const Element &parent, const char *name, const layout::Memo &m
     if (memo.disabledBase.set)
         element_.setStyle("background-color", cssColour(memo.disabledBase.rgb));
     if (memo.lineHeight > 0)
-        element_.setStyle("line-height", std::to_string(memo.lineHeight) + "px");
+        element_.setStyle("line-height", cssPixels(memo.lineHeight));
     if (*memo.accessible.name)
         element_.setAttribute("aria-label", memo.accessible.name);
     if (*memo.accessible.description)

@@ -2,6 +2,7 @@
 // Copyright 2026 The Nocturo developers
 #include "mouselabel.h"
 
+#include "cssvalues.h"
 #include "designfonts.h"
 
 void MouseLabel::create(const Element &parent, const char *name, const layout::Label &label)
