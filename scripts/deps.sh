@@ -28,8 +28,10 @@ WINDOWS_TEST_PACKAGES=(wine wine64)
 WEB_PACKAGES=(cmake make python3 emscripten nodejs fonttools python3-brotli fonts-ipafont-gothic)
 # What its tests take on top: Debian's Chromium, driven through the npm
 # package puppeteer-core (installed by the test), each on a session bus of
-# its own. Debian's node comes without npm; other builds of node bring it.
-WEB_TEST_PACKAGES=(chromium dbus-daemon)
+# its own, and once with its window on a private X server with a window
+# manager, watched by xdotool, xprop, xwininfo and XFixes (through Python).
+# Debian's node comes without npm; other builds of node bring it.
+WEB_TEST_PACKAGES=(chromium dbus-daemon xvfb xauth openbox xdotool x11-utils libxfixes3 python3)
 command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(npm)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

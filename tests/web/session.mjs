@@ -22,7 +22,7 @@
 //   pixels(clip)              the screen's pixels in a rectangle, decoded by the browser
 //   setTimeOfDay(ms)          the page's clock shows this time of day from now on (null: real time)
 //   check(ok, message)        fails the case with the message unless ok
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
@@ -115,29 +115,41 @@ export class Session {
     this.waitFor = waitFor;
   }
 
-  // Opens the page; with game false, any page of the site, without waiting for the game.
-  async open({ scale = 1, screen = SCREEN, beforeLoad, game = true } = {}) {
+  // Opens the page; with game false, any page of the site, without waiting
+  // for the game. With xserver, the browser runs with its window on an X
+  // server of its own (Xvfb with openbox) instead of headless.
+  async open({ scale = 1, screen = SCREEN, beforeLoad, game = true, xserver = false } = {}) {
     this.work = mkdtempSync(join(tmpdir(), 'nocturo-web-'));
     const home = join(this.work, 'home');
     for (const dir of ['home', 'config', 'cache', 'data', 'runtime', 'profile'])
       mkdirSync(join(this.work, dir), { mode: 0o700 });
+    this.env = { ...process.env, HOME: home, XDG_CONFIG_HOME: join(this.work, 'config'),
+                 XDG_CACHE_HOME: join(this.work, 'cache'), XDG_DATA_HOME: join(this.work, 'data'),
+                 XDG_RUNTIME_DIR: join(this.work, 'runtime') };
+    if (xserver)
+      await this.startXServer(screen);
     this.server = spawn(process.execPath, [SERVER, this.site], { stdio: ['ignore', 'pipe', 'inherit'] });
     this.url = await Promise.race([
       new Promise((resolve) => this.server.stdout.once('data', (d) => resolve(String(d).trim()))),
       new Promise((_, reject) => setTimeout(() => reject(new Failure('the page server did not start within 10 s')), 10000)),
     ]);
+    const common = ['--no-sandbox', '--disable-background-networking', '--disable-component-update',
+                    '--no-first-run', '--no-default-browser-check', '--disable-sync'];
+    const own = xserver
+      // A window smaller than the screen, as a browser's usually is.
+      ? ['--disable-gpu', `--window-size=${screen.width - 200},${screen.height - 150}`, '--window-position=40,40']
+      // A screen of its own (in device pixels): full screen is that size, as on a real display.
+      : [`--screen-info={${screen.width * scale}x${screen.height * scale} devicePixelRatio=${scale}}`,
+         `--window-size=${screen.width},${screen.height}`];
     this.browser = await puppeteer.launch({
       executablePath: CHROMIUM,
-      headless: true,
+      headless: !xserver,
+      // Without the bar that says the browser is automated, which would take a
+      // strip off the top of a full-screen page.
+      ignoreDefaultArgs: xserver ? ['--enable-automation'] : [],
       userDataDir: join(this.work, 'profile'),
-      args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update',
-             '--no-first-run', '--no-default-browser-check', '--disable-sync',
-             // A screen of its own (in device pixels): full screen is that size, as on a real display.
-             `--screen-info={${screen.width * scale}x${screen.height * scale} devicePixelRatio=${scale}}`,
-             `--window-size=${screen.width},${screen.height}`],
-      env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(this.work, 'config'),
-             XDG_CACHE_HOME: join(this.work, 'cache'), XDG_DATA_HOME: join(this.work, 'data'),
-             XDG_RUNTIME_DIR: join(this.work, 'runtime') },
+      args: common.concat(own),
+      env: this.env,
       defaultViewport: null,
       timeout: 30000,
     });
@@ -176,9 +188,57 @@ export class Session {
     return this.page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
   }
 
+  // Xvfb on a display it picks itself, with openbox to manage the windows.
+  async startXServer(screen) {
+    this.xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen.width}x${screen.height}x24`,
+                               '-nolisten', 'tcp'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    const display = await Promise.race([
+      new Promise((resolve) => this.xvfb.stdio[3].once('data', (d) => resolve(':' + String(d).trim()))),
+      new Promise((_, reject) => setTimeout(() => reject(new Failure('Xvfb gave no display within 10 s')), 10000)),
+    ]);
+    this.env.DISPLAY = display;
+    delete this.env.WAYLAND_DISPLAY;
+    this.wm = spawn('openbox', [], { env: this.env, stdio: 'ignore' });
+    await waitFor('openbox taking the screen', 10, () => {
+      try {
+        return this.x('xprop', '-root', '_NET_SUPPORTING_WM_CHECK').includes('window id');
+      } catch {
+        return false;
+      }
+    });
+  }
+
+  // Runs an X client on the session's X server and returns what it printed.
+  x(command, ...args) {
+    return execFileSync(command, args, { env: this.env, stdio: ['ignore', 'pipe', 'ignore'] }).toString().trim();
+  }
+
+  // The X pointer's image: { width, height, opaque } (opaque pixels; 0 when hidden).
+  pointerImage() {
+    const [width, height, opaque] = this.x('python3', join(HERE, 'xcursor.py')).split(' ').map(Number);
+    return { width, height, opaque };
+  }
+
+  // The browser's X window: { x, y, width, height } of its client area, or
+  // null while it is not mapped (between full screen and not).
+  browserWindow() {
+    let info;
+    try {
+      const id = this.x('xdotool', 'search', '--onlyvisible', '--class', 'chromium').split('\n')[0];
+      info = this.x('xwininfo', '-id', id);
+    } catch {
+      return null;
+    }
+    const field = (name) => Number(info.match(new RegExp(`${name}:\\s+(-?\\d+)`))[1]);
+    return { x: field('Absolute upper-left X'), y: field('Absolute upper-left Y'), width: field('Width'),
+             height: field('Height') };
+  }
+
   async close() {
     await this.browser?.close().catch(() => {});
     this.server?.kill();
+    this.wm?.kill();
+    this.xvfb?.kill();
     if (this.work)
       rmSync(this.work, { recursive: true, force: true });
   }
