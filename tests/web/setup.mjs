@@ -53,9 +53,11 @@ await run([
       const v = await s.viewport();
       return v.width === 700 && v;
     });
-    const box = await s.box('frmMain');
-    check(box.left === Math.floor((view.width - box.width) / 2) && box.top === Math.floor((view.height - box.height) / 2),
-          `the window is at ${box.left},${box.top} in a ${view.width}x${view.height} viewport`);
+    const centred = async () => {
+      const box = await s.box('frmMain');
+      return box.left === Math.floor((view.width - box.width) / 2) && box.top === Math.floor((view.height - box.height) / 2);
+    };
+    await s.waitFor(`the window centred in the ${view.width}x${view.height} viewport`, 3, centred);
     check((await s.record()).moves.length === 0, 'the resize moved the target');
   }],
 
@@ -78,6 +80,8 @@ await run([
   ['Space presses Start; afterwards no key reaches a hidden button', async (s) => {
     await s.page.keyboard.press('Space');
     await s.waitFor('play mode after Space', 5, async () => (await s.box('frmMain')).width === SCREEN.width);
+    check(await s.page.evaluate(() => document.fullscreenElement === document.documentElement),
+          'Space did not take the page to full screen');
     const before = (await s.record()).moves.length;
     for (const key of ['Space', 'Enter', 'Tab', 'Space'])
       await s.page.keyboard.press(key);
