@@ -36,8 +36,28 @@ void MouseLabel::setCaption(const std::string &caption)
 {
     caption_ = caption;
     element_.setText(caption);
+    measured_ = false;
+}
+
+int MouseLabel::width() const
+{
+    measure();
+    return width_;
+}
+
+int MouseLabel::height() const
+{
+    measure();
+    return height_;
+}
+
+void MouseLabel::measure() const
+{
+    if (measured_)
+        return;
     width_ = element_.measuredWidth();
     height_ = element_.measuredHeight();
+    measured_ = true;
 }
 
 void MouseLabel::setVisible(bool visible)

@@ -24,13 +24,15 @@ public:
 
     int left() const { return left_; }
     int top() const { return top_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const;
+    int height() const;
     void move(int left, int top);
 
     const std::string &caption() const { return caption_; }
-    // Sets the text and fits the label to it at once, so callers can read
-    // the new size straight away.
+    // Sets the text; the label fits itself to it, and callers can read the
+    // new size straight away. The page measures it only when it is read:
+    // each measurement makes the page lay itself out at once, which would
+    // slow the start if every label did it.
     void setCaption(const std::string &caption);
 
     bool visible() const { return visible_; }
@@ -39,6 +41,10 @@ public:
 private:
     Element element_;
     std::string caption_;
-    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    void measure() const;
+
+    int left_ = 0, top_ = 0;
+    mutable int width_ = 0, height_ = 0;
+    mutable bool measured_ = false;
     bool visible_ = true;
 };
