@@ -19,41 +19,38 @@ using Dispatch = void (*)(int, int, unsigned, int, int, int);
 
 // The page's elements in a table of their own, so that C++ names each by a
 // number and nothing looks an element up twice.
-EM_JS(int, element_keep, (const char *tag, const char *id, int parent), {
+EM_JS(int, element_make, (const char *tag, const char *id, int parent), {
     const table = Module.elements || (Module.elements = []);
-    let element = tag ? document.createElement(UTF8ToString(tag)) : document.getElementById(UTF8ToString(id));
-    if (tag) {
-        element.id = UTF8ToString(id);
-        (parent >= 0 ? table[parent] : document.body).appendChild(element);
-    }
+    const element = document.createElement(UTF8ToString(tag));
+    element.id = UTF8ToString(id);
+    (parent >= 0 ? table[parent] : document.body).appendChild(element);
     table.push(element);
     return table.length - 1;
 });
 
+// A negative width leaves the size as it is.
 EM_JS(void, element_bounds, (int handle, int left, int top, int width, int height), {
     const style = Module.elements[handle].style;
-    if (left !== -0x7fffffff) {
-        style.left = left + 'px';
-        style.top = top + 'px';
-    }
+    style.left = left + 'px';
+    style.top = top + 'px';
     if (width >= 0) {
         style.width = width + 'px';
         style.height = height + 'px';
     }
 });
 
+// Whole pixels, rounded up, but not for the last float's worth of a pixel.
 EM_JS(int, element_measure, (int handle, int vertical), {
     const box = Module.elements[handle].getBoundingClientRect();
     return Math.ceil((vertical ? box.height : box.width) - 0.01);
 });
 
-EM_JS(void, element_flag, (int handle, const char *flag, int on), {
-    const element = Module.elements[handle];
-    const name = UTF8ToString(flag);
-    if (name === 'hidden')
-        element.hidden = !!on;
-    else
-        element.style.visibility = on ? "hidden" : "";
+EM_JS(void, element_hidden, (int handle, int hidden), {
+    Module.elements[handle].hidden = !!hidden;
+});
+
+EM_JS(void, element_invisible, (int handle, int invisible), {
+    Module.elements[handle].style.visibility = invisible ? "hidden" : "";
 });
 
 EM_JS(void, element_text, (int handle, const char *text), {
@@ -64,12 +61,8 @@ EM_JS(void, element_style, (int handle, const char *property, const char *value)
     Module.elements[handle].style.setProperty(UTF8ToString(property), UTF8ToString(value));
 });
 
-EM_JS(void, element_attribute, (int handle, const char *name, const char *value, int remove), {
-    const element = Module.elements[handle];
-    if (remove)
-        element.removeAttribute(UTF8ToString(name));
-    else
-        element.setAttribute(UTF8ToString(name), UTF8ToString(value));
+EM_JS(void, element_attribute, (int handle, const char *name, const char *value), {
+    Module.elements[handle].setAttribute(UTF8ToString(name), UTF8ToString(value));
 });
 
 EM_JS(void, element_class, (int handle, const char *name, int on), {
@@ -93,12 +86,7 @@ EM_JS(void, element_listen, (int handle, const char *type, Dispatch dispatch, in
 
 void Element::create(const char *tag, const std::string &id, const Element *parent)
 {
-    handle_ = element_keep(tag, id.c_str(), parent ? parent->handle_ : -1);
-}
-
-void Element::adopt(const std::string &id)
-{
-    handle_ = element_keep(nullptr, id.c_str(), -1);
+    handle_ = element_make(tag, id.c_str(), parent ? parent->handle_ : -1);
 }
 
 void Element::setBounds(int left, int top, int width, int height)
@@ -109,11 +97,6 @@ void Element::setBounds(int left, int top, int width, int height)
 void Element::move(int left, int top)
 {
     element_bounds(handle_, left, top, -1, -1);
-}
-
-void Element::resize(int width, int height)
-{
-    element_bounds(handle_, -0x7fffffff, 0, width, height);
 }
 
 int Element::measuredWidth() const
@@ -128,12 +111,12 @@ int Element::measuredHeight() const
 
 void Element::setHidden(bool hidden)
 {
-    element_flag(handle_, "hidden", hidden);
+    element_hidden(handle_, hidden);
 }
 
 void Element::setInvisible(bool invisible)
 {
-    element_flag(handle_, "invisible", invisible);
+    element_invisible(handle_, invisible);
 }
 
 void Element::setText(const std::string &text)
@@ -148,12 +131,7 @@ void Element::setStyle(const char *property, const std::string &value)
 
 void Element::setAttribute(const char *name, const std::string &value)
 {
-    element_attribute(handle_, name, value.c_str(), 0);
-}
-
-void Element::removeAttribute(const char *name)
-{
-    element_attribute(handle_, name, "", 1);
+    element_attribute(handle_, name, value.c_str());
 }
 
 void Element::setClass(const char *name, bool on)

@@ -28,14 +28,11 @@ public:
     // Makes the element with the given tag and id as the last child of the
     // parent (the page's body without one).
     void create(const char *tag, const std::string &id, const Element *parent = nullptr);
-    // Takes the element the page already holds under this id.
-    void adopt(const std::string &id);
     int handle() const { return handle_; }
 
     // Places the element in its parent, in CSS pixels (the layout's pixels).
     void setBounds(int left, int top, int width, int height);
     void move(int left, int top);
-    void resize(int width, int height);
     // The size the page has laid out for the element, rounded up to whole pixels.
     int measuredWidth() const;
     int measuredHeight() const;
@@ -48,7 +45,6 @@ public:
     void setText(const std::string &text);
     void setStyle(const char *property, const std::string &value);
     void setAttribute(const char *name, const std::string &value);
-    void removeAttribute(const char *name);
     void setClass(const char *name, bool on);
 
     // Calls the listener for every event of this type on the element or on
