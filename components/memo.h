@@ -34,12 +34,20 @@ public:
     int lineHeight() const { return lineHeight_; }
     void setLineHeight(int pixels);
 
+    // Where the character at `offset` in the text is painted, in the memo's
+    // coordinates; a line break is an empty box at the end of its line.
+    QRect characterRect(int offset) const;
+    // The offset of the character painted at `point`, or -1 where there is none.
+    int offsetAt(QPoint point) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void paintEdge(QPainter &painter) const;
     void paintText(QPainter &painter) const;
+    template <typename Visit>
+    void layOutParagraphs(Visit visit) const;
 
     QString text_;
     int lineHeight_ = 0;
