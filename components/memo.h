@@ -18,6 +18,9 @@
 // size was designed for: with the taller line spacing of the faces that stand
 // in for the designed one, the last line would run into the bottom edge. A
 // line wider than the box wraps, as in an edit box.
+//
+// Screen readers get the text as a read-only text box's (see accessibility.h):
+// where each character lies comes from the same layout the painting uses.
 class Memo : public QFrame
 {
     Q_OBJECT
