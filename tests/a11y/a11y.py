@@ -17,13 +17,17 @@ them. The panel comes back by a double-click on the background, and Exit is
 pressed through its action: whether the game then ends with 0 is the
 caller's to see. Prints each tree it checks.
 """
+import os
 import subprocess
 import sys
 import time
-import xml.etree.ElementTree as ET
 
 import pyatspi
 from gi.repository import GLib
+
+# The layout as the other builds read it: the project's one reader of main.ui.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from layout import Layout  # noqa: E402
 
 # The role each kind of component must show.
 ROLES = {
@@ -64,30 +68,23 @@ def wait_for(limit, what, check):
 
 # --- The layout ---------------------------------------------------------------
 
-def text_of(widget, name):
-    for p in widget.findall("property"):
-        if p.get("name") == name:
-            return p.findtext("string") or ""
-    return None
-
-
 def layout_tree(path):
     """The components as (depth, widget name, role, accessible name), in the layout's order."""
     out = []
 
     def walk(widget, depth):
-        cls, name = widget.get("class"), widget.get("name")
-        label = text_of(widget, "accessibleName")
-        if label is None:
-            label = text_of(widget, NAMED_BY.get(cls, "accessibleName")) or ""
-        out.append((depth, name, ROLES.get(cls, "?" + cls), label))
-        for child in widget.findall("widget"):
+        if widget.prop("accessibleName") is not None:
+            label = widget.text("accessibleName")
+        else:
+            label = widget.text(NAMED_BY.get(widget.cls, "accessibleName"))
+        out.append((depth, widget.name, ROLES.get(widget.cls, "?" + widget.cls), label))
+        for child in widget.children:
             walk(child, depth + 1)
 
-    root = ET.parse(path).getroot()
-    walk(root.find("widget"), 0)
-    memo = next(w for w in root.iter("widget") if w.get("class") == "Memo")
-    return out, text_of(memo, "plainText")
+    layout = Layout(path)
+    walk(layout.form, 0)
+    memo = next(w for w in layout.widgets if w.cls == "Memo")
+    return out, memo.text("plainText")
 
 
 # --- The tree -----------------------------------------------------------------
