@@ -95,7 +95,9 @@ void Memo::create(HWND parent, const layout::Memo &memo, int dpi)
     design_ = memo;
     dpi_ = dpi;
     font_ = createDesignFont(memo.font, dpi);
-    hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, kMemoClass, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED,
+    // The window text is the memo's text, as an edit box's is: where screen
+    // readers and other accessibility tools read it.
+    hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, kMemoClass, memo.text, WS_CHILD | WS_VISIBLE | WS_DISABLED,
                             scaled(memo.bounds.left, dpi), scaled(memo.bounds.top, dpi),
                             scaled(memo.bounds.width, dpi), scaled(memo.bounds.height, dpi), parent, nullptr,
                             GetModuleHandleW(nullptr), nullptr);

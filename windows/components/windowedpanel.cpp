@@ -49,7 +49,8 @@ void WindowedPanel::create(HWND parent, const layout::Panel &panel, int dpi)
     (void)registered;
     design_ = panel;
     // WS_EX_CONTROLPARENT: the parent's dialog keys (Tab, Enter) reach into it.
-    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
+    // Without a caption to draw, the window text only names the panel for accessibility tools.
+    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, panel.name,
                             WS_CHILD | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
                             scaled(panel.bounds.left, dpi), scaled(panel.bounds.top, dpi),
                             scaled(panel.bounds.width, dpi), scaled(panel.bounds.height, dpi), parent, nullptr,
