@@ -435,7 +435,8 @@ def windows(layout):
 
 # ---- --texts: the characters a face must hold ------------------------------------------------
 
-TEXT_PROPERTIES = ("windowTitle", "caption", "text", "plainText", "accessibleName", "accessibleDescription")
+# What the window shows; the names for screen readers are never drawn.
+TEXT_PROPERTIES = ("windowTitle", "caption", "text", "plainText")
 
 
 def texts(layout):

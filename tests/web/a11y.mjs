@@ -3,8 +3,8 @@
 //
 // What a screen reader finds, read from Chromium's accessibility tree: the
 // window "Nocturo", the panel a group with its labels and buttons, the memo
-// readable text, the target named as main.ui names it, and the guide label's
-// "Hit!" in a live region.
+// a disabled text field that reads its lines, the target and the others
+// named as main.ui names them, and the guide label's "Hit!" in a live region.
 import { run, check } from './session.mjs';
 
 // The tree as a list of nodes with their ancestors' roles.
@@ -48,7 +48,13 @@ await run([
     for (const text of ['Nocturo', 'Version 1.00', s.layout.Label3.caption])
       check(all.some((n) => n.role === 'StaticText' && n.name === text && n.ancestors.includes('group')),
             `the panel's label "${text}" is not readable`);
-    check(find(all, 'StaticText', s.layout.MemoGuidance.text), 'the instructions are not readable as text');
+    const memo = s.layout.MemoGuidance;
+    const box = all.find((n) => n.role === 'textbox' && n.name === memo.accessibleName);
+    check(box && box.disabled && box.value === memo.text,
+          `the instructions are no disabled text field named "${memo.accessibleName}" that reads the layout's lines`);
+    check(s.layout.Panel1.accessibleName === '' ||
+          all.some((n) => n.role === 'group' && n.name === s.layout.Panel1.accessibleName),
+          `the panel is not named "${s.layout.Panel1.accessibleName}"`);
     check(!all.some((n) => n.name === 'Click me!' || n.name === s.layout.lblExit.caption),
           'a hidden label is in the tree');
     const target = s.layout.TPaper;

@@ -9,8 +9,8 @@
 // frame (two pixels: dark grey over black at the top and left, light grey
 // inside white at the bottom and right), in the layout's disabled colours.
 // The box is never editable, so it is plain text rather than a text field:
-// it takes no focus, selection or input, and a screen reader reads its lines
-// as text. Lines follow one another at the layout's line height, the one the
+// it takes no focus, selection or input. A screen reader finds a disabled,
+// read-only text field, as it does on the desktop, and reads its lines. Lines follow one another at the layout's line height, the one the
 // fixed size was designed for, and a line wider than the box wraps.
 class Memo
 {
