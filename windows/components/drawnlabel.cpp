@@ -5,14 +5,13 @@
 #include "designfonts.h"
 #include "dpi.h"
 
-void DrawnLabel::configure(const layout::Label &label, int dpi)
+void DrawnLabel::create(Container &parent, const layout::Label &label)
 {
+    const int dpi = placeOn(parent, label.bounds);
     designFont_ = label.font;
     font_ = createDesignFont(label.font, dpi);
     text_ = label.text.set ? label.text.rgb : GetSysColor(COLOR_WINDOWTEXT);
     back_ = label.back.set ? std::optional<COLORREF>(label.back.rgb) : std::nullopt;
-    setBounds(scaled(label.bounds.left, dpi), scaled(label.bounds.top, dpi), scaled(label.bounds.width, dpi),
-              scaled(label.bounds.height, dpi));
     setVisible(label.visible);
     setCaption(label.caption);
 }
@@ -36,7 +35,7 @@ void DrawnLabel::fitToText()
     Selection font(screen, font_.get());
     SIZE size{};
     GetTextExtentPoint32W(screen, caption_.c_str(), int(caption_.size()), &size);
-    setBounds(Left(), Top(), size.cx, size.cy);
+    setBounds(left(), top(), size.cx, size.cy);
 }
 
 void DrawnLabel::paint(HDC dc) const

@@ -17,14 +17,17 @@
 class DrawnLabel : public DrawnElement
 {
 public:
-    // Takes text, font, colours and place from the layout, scaled to the DPI.
-    void configure(const layout::Label &label, int dpi);
-    void rescale(int fromDpi, int toDpi);
+    // Puts the label on its parent with the layout's text, font, colours and
+    // place, scaled to the DPI.
+    void create(Container &parent, const layout::Label &label);
+    void rescale(int fromDpi, int toDpi) override;
 
-    const std::wstring &Caption() const { return caption_; }
+    const std::wstring &caption() const { return caption_; }
     // Sets the text and fits the label to it at once, so callers can read the
     // new size straight away.
     void setCaption(const std::wstring &caption);
+    // The same for a text in ASCII, as the game's own captions are.
+    void setCaption(const char *ascii) { setCaption(std::wstring(ascii, ascii + std::char_traits<char>::length(ascii))); }
 
     void paint(HDC dc) const override;
 

@@ -88,17 +88,17 @@ LRESULT CALLBACK Memo::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void Memo::create(HWND parent, const layout::Memo &memo, int dpi)
+void Memo::create(Container &parent, const layout::Memo &memo)
 {
     static const ATOM registered = registerWindowClass(kMemoClass, &Memo::procedure);
     (void)registered;
     design_ = memo;
-    dpi_ = dpi;
+    parent.scaling().join(*this);
+    const int dpi = dpi_ = parent.scaling().dpi();
     font_ = createDesignFont(memo.font, dpi);
     hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, kMemoClass, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED,
-                            scaled(memo.bounds.left, dpi), scaled(memo.bounds.top, dpi),
-                            scaled(memo.bounds.width, dpi), scaled(memo.bounds.height, dpi), parent, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+                            0, 0, 0, 0, parent.handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    placeScaled(hwnd_, memo.bounds, dpi);
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     // The classic sunken edge, not the visual style's flat line.
     SetWindowTheme(hwnd_, L"", L"");
@@ -108,9 +108,7 @@ void Memo::rescale(int, int toDpi)
 {
     dpi_ = toDpi;
     font_ = createDesignFont(design_.font, toDpi);
-    const layout::Rect &b = design_.bounds;
-    SetWindowPos(hwnd_, nullptr, scaled(b.left, toDpi), scaled(b.top, toDpi), scaled(b.width, toDpi),
-                 scaled(b.height, toDpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    placeScaled(hwnd_, design_.bounds, toDpi);
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "container.h"
+#include "dpiscaling.h"
 #include "gdi.h"
 #include "layouttypes.h"
 
@@ -17,14 +19,14 @@
 // lays out and paints its text. Being disabled, it takes neither the focus
 // nor the mouse, and its text cannot be selected or edited. Its text lies as
 // far from the outer edge as in the other build's memo.
-class Memo
+class Memo : public Scalable
 {
 public:
-    void create(HWND parent, const layout::Memo &memo, int dpi);
-    void rescale(int fromDpi, int toDpi);
+    void create(Container &parent, const layout::Memo &memo);
+    void rescale(int fromDpi, int toDpi) override;
     HWND handle() const { return hwnd_; }
 
-    bool Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
+    bool visible() const { return IsWindowVisible(hwnd_) != FALSE; }
     void setVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
 
 private:
