@@ -9,11 +9,48 @@ bool isPushButton(HWND control)
     return code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
 }
 
+bool takesFocus(HWND control)
+{
+    return IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+// The control after (or before) this one among its siblings, in creation
+// order and round the end, that can take the focus; itself if none can.
+HWND sibling(HWND control, bool forward)
+{
+    const UINT step = forward ? GW_HWNDNEXT : GW_HWNDPREV, restart = forward ? GW_HWNDFIRST : GW_HWNDLAST;
+    for (HWND next = GetWindow(control, step);; next = GetWindow(next, step)) {
+        if (!next)
+            next = GetWindow(control, restart);
+        if (next == control || takesFocus(next))
+            return next;
+    }
+}
+
+// The arrow keys move the focus to the previous or next control of the same
+// parent, tab stop or not, as a form does on the design's platform and as
+// Qt does between the panel's buttons. IsDialogMessage would leave that to
+// a dialog box's own procedure, which this window does not have.
+bool moveFocusByArrow(HWND form, const MSG &message)
+{
+    if (message.message != WM_KEYDOWN)
+        return false;
+    const bool forward = message.wParam == VK_RIGHT || message.wParam == VK_DOWN;
+    if (!forward && message.wParam != VK_LEFT && message.wParam != VK_UP)
+        return false;
+    const HWND focus = GetFocus();
+    if (!focus || focus != message.hwnd || !IsChild(form, focus))
+        return false;
+    if (SendMessageW(focus, WM_GETDLGCODE, message.wParam, LPARAM(&message)) & DLGC_WANTARROWS)
+        return false;
+    SetFocus(sibling(focus, forward));
+    return true;
+}
 }  // namespace
 
 bool DialogKeys::isDialogMessage(HWND form, MSG &message)
 {
-    return IsDialogMessageW(form, &message) != FALSE;
+    return moveFocusByArrow(form, message) || IsDialogMessageW(form, &message) != FALSE;
 }
 
 void DialogKeys::focusFirst(HWND form)

@@ -7,7 +7,8 @@
 #include <optional>
 
 // The keyboard of a dialog box, which Windows gives only to dialog boxes, for
-// a plain top-level window: Tab and Shift+Tab between its controls, Enter on
+// a plain top-level window: Tab and Shift+Tab between its controls, the arrow
+// keys between the controls of a group (the panel's two buttons), Enter on
 // the focused push button (drawn as the default one), and the focus given
 // back to the control that had it when the window is activated again,
 // instead of to the window itself.
