@@ -9,6 +9,7 @@
 #include "main.h"
 #include "startup.h"
 #include "startupguard.h"
+#include "mapguard.h"
 #include "windowloss.h"
 
 namespace {
@@ -68,6 +69,7 @@ int main(int argc, char *argv[])
     window.showCentred();
     guard.reset();
     const WindowLoss loss(&window);
+    const MapGuard mapped(&window);
     const int status = app.exec();
     frmMain = nullptr;
     return status;

@@ -52,7 +52,7 @@ double msSince(Clock::time_point t)
 }
 
 // The game's target, as the layout sizes it.
-constexpr int kTargetWidth = Layout::targetW, kTargetHeight = Layout::targetH;
+constexpr int kTargetWidth = layout::TPaper.bounds.width, kTargetHeight = layout::TPaper.bounds.height;
 // Damage this long after a press on the target belongs to its move, which
 // comes 500 ms after the press; the label's repaint comes within milliseconds.
 constexpr double kMoveAfterMs = 250;
@@ -69,7 +69,7 @@ struct Options {
     bool quick = false;
 };
 
-struct X {
+struct XServer {
     Display *dpy = nullptr;
     Window root = 0;
     int damageEvent = 0, damageError = 0, xkbEvent = 0;
@@ -279,11 +279,14 @@ long regionMismatch(int screenW, int screenH, const std::vector<Rect> &needed, c
 }
 
 struct Run {
-    Run(X &x, const Options &o, Samples &s) : x(x), o(o), s(s) {}
+    Run(XServer &server, const Options &options, Samples &samples)
+        : server(server), options(options), samples(samples)
+    {
+    }
 
-    X &x;
-    const Options &o;
-    Samples &s;
+    XServer &server;
+    const Options &options;
+    Samples &samples;
     bool ok = true;
     std::vector<Hit> hits;
     int clickW = 0, hitW = 0, labelH = 0;  // the guide label with "Click Me!" and with "Hit!"
@@ -297,62 +300,62 @@ struct Run {
     // Starts the program; returns its pid once it has painted and a second has passed.
     pid_t startAndMeasure(const Program &p, bool record)
     {
-        x.settle();
+        server.settle();
         const auto t0 = Clock::now();
         const pid_t pid = launch(p.path);
-        X::Event e;
+        XServer::Event e;
         do
-            e = x.next(10000 - msSince(t0));
-        while (e.kind != X::Damage && e.kind != X::Quiet);
-        if (e.kind == X::Quiet) {
+            e = server.next(10000 - msSince(t0));
+        while (e.kind != XServer::Damage && e.kind != XServer::Quiet);
+        if (e.kind == XServer::Quiet) {
             fail(p.name + ": no first paint within 10 s");
             return pid;
         }
         const double firstPaint = msSince(t0);
         while (msSince(t0) < firstPaint + 1000)
-            x.next(firstPaint + 1000 - msSince(t0));
+            server.next(firstPaint + 1000 - msSince(t0));
         if (record) {
-            s[p.name + ".first_paint_ms"].push_back(firstPaint);
-            s[p.name + ".rss_kb"].push_back(double(residentKb(pid)));
+            samples[p.name + ".first_paint_ms"].push_back(firstPaint);
+            samples[p.name + ".rss_kb"].push_back(double(residentKb(pid)));
         }
         return pid;
     }
 
     void idle(pid_t pid, const std::string &key)
     {
-        x.settle(300, 2000);
+        server.settle(300, 2000);
         const ProcStats a = procStats(pid);
         const auto t0 = Clock::now();
-        while (msSince(t0) < o.idleSeconds * 1000.0)
-            x.next(o.idleSeconds * 1000.0 - msSince(t0));
+        while (msSince(t0) < options.idleSeconds * 1000.0)
+            server.next(options.idleSeconds * 1000.0 - msSince(t0));
         const ProcStats b = procStats(pid);
-        s[key + ".idle_ticks"].push_back(double(b.ticks - a.ticks));
-        s[key + ".idle_wakeups"].push_back(double(b.voluntary - a.voluntary));
-        s[key + ".idle_s"].push_back(o.idleSeconds);
+        samples[key + ".idle_ticks"].push_back(double(b.ticks - a.ticks));
+        samples[key + ".idle_wakeups"].push_back(double(b.voluntary - a.voluntary));
+        samples[key + ".idle_s"].push_back(options.idleSeconds);
     }
 
     // One press on the target at (tx, ty): the bell, the label's repaint, the move.
     bool hit(int tx, int ty)
     {
-        x.settle(300, 2000);
+        server.settle(300, 2000);
         Hit h{tx, ty, 0, 0, {}, {}};
         const auto t0 = Clock::now();
-        x.press(tx + 5, ty + 5);
+        server.press(tx + 5, ty + 5);
         double bell = -1, label = -1, move = -1;
         while (msSince(t0) < 1500 && move < 0) {
-            const X::Event e = x.next(1500 - msSince(t0));
+            const XServer::Event e = server.next(1500 - msSince(t0));
             const Rect r{e.area.x, e.area.y, e.area.width, e.area.height};
-            if (e.kind == X::Bell && bell < 0) {
+            if (e.kind == XServer::Bell && bell < 0) {
                 bell = msSince(t0);
-                x.release();
-            } else if (e.kind == X::Damage && msSince(t0) >= kMoveAfterMs) {
+                server.release();
+            } else if (e.kind == XServer::Damage && msSince(t0) >= kMoveAfterMs) {
                 move = msSince(t0);
                 h.atMove.push_back(r);
-            } else if (e.kind == X::Damage) {
+            } else if (e.kind == XServer::Damage) {
                 if (label < 0 && r.contains(tx, ty + kTargetHeight)) {
                     label = msSince(t0);
                     int w, hh;
-                    if (labelSize(Screenshot(x.dpy), tx, ty, w, hh))
+                    if (labelSize(Screenshot(server.dpy), tx, ty, w, hh))
                         hitW = w;
                 }
                 h.atPress.push_back(r);
@@ -363,12 +366,12 @@ struct Run {
             return false;
         }
         for (;;) {
-            const X::Event e = x.next(300);
-            if (e.kind != X::Damage)
+            const XServer::Event e = server.next(300);
+            if (e.kind != XServer::Damage)
                 break;
             h.atMove.push_back({e.area.x, e.area.y, e.area.width, e.area.height});
         }
-        const Screenshot shot(x.dpy);
+        const Screenshot shot(server.dpy);
         if (!shot.findTarget(h.nx, h.ny)) {
             fail("no target after a move");
             return false;
@@ -378,16 +381,16 @@ struct Run {
             clickW = w;
             labelH = hh;
         }
-        s["game.press_to_beep_ms"].push_back(bell);
-        s["game.press_to_label_ms"].push_back(label);
-        s["game.press_to_move_ms"].push_back(move);
+        samples["game.press_to_beep_ms"].push_back(bell);
+        samples["game.press_to_label_ms"].push_back(label);
+        samples["game.press_to_move_ms"].push_back(move);
         hits.push_back(h);
         return true;
     }
 
     void gameRun(bool record)
     {
-        const pid_t pid = startAndMeasure(o.game, record);
+        const pid_t pid = startAndMeasure(options.game, record);
         if (!ok || !record) {
             stop(pid);
             return;
@@ -395,15 +398,15 @@ struct Run {
         idle(pid, "game.setup");
         // No window manager: the window is centred at its outer size, and
         // this point is on the Start button.
-        const int wx = (x.screenW - Layout::formW) / 2, wy = (x.screenH - Layout::formH) / 2;
-        x.settle(300, 2000);
-        x.click(wx + Layout::startX, wy + Layout::startY);
-        x.settle(400, 3000);
+        const int wx = (server.screenW - layout::frmMain.bounds.width) / 2, wy = (server.screenH - layout::frmMain.bounds.height) / 2;
+        server.settle(300, 2000);
+        server.click(wx + layout::btnStartCentreX, wy + layout::btnStartCentreY);
+        server.settle(400, 3000);
         idle(pid, "game.play");
         int tx = 0, ty = 0;
-        if (!x.findTarget(tx, ty))
+        if (!server.findTarget(tx, ty))
             fail("no target in play mode");
-        for (int i = 0; i < o.hits && ok; ++i) {
+        for (int i = 0; i < options.hits && ok; ++i) {
             if (hit(tx, ty)) {
                 tx = hits.back().nx;
                 ty = hits.back().ny;
@@ -432,10 +435,10 @@ struct Run {
         for (const Hit &h : hits) {
             const int below = h.ty + kTargetHeight, newBelow = h.ny + kTargetHeight;
             long needPress = 0, needMove = 0;
-            const long missPress = regionMismatch(x.screenW, x.screenH, {{h.tx, below, clickW, labelH}},
+            const long missPress = regionMismatch(server.screenW, server.screenH, {{h.tx, below, clickW, labelH}},
                                                   h.atPress, needPress);
             const long missMove = regionMismatch(
-                x.screenW, x.screenH,
+                server.screenW, server.screenH,
                 {{h.tx, h.ty, kTargetWidth, kTargetHeight}, {h.tx, below, hitW, labelH},
                  {h.nx, h.ny, kTargetWidth, kTargetHeight}, {h.nx, newBelow, clickW, labelH}},
                 h.atMove, needMove);
@@ -443,9 +446,9 @@ struct Run {
             for (const auto *phase : {&h.atPress, &h.atMove})
                 for (const Rect &r : *phase)
                     damaged += double(r.w) * r.h;
-            s["game.hit_damage_px"].push_back(damaged);
-            s["game.hit_needed_px"].push_back(double(needPress + needMove));
-            s["game.hit_mismatch_px"].push_back(double(missPress + missMove));
+            samples["game.hit_damage_px"].push_back(damaged);
+            samples["game.hit_needed_px"].push_back(double(needPress + needMove));
+            samples["game.hit_mismatch_px"].push_back(double(missPress + missMove));
             if (getenv("XBENCH_TRACE") && missPress + missMove)
                 std::fprintf(stderr, "hit at %d,%d -> %d,%d: %ld px off\n", h.tx, h.ty, h.nx, h.ny,
                              missPress + missMove);
@@ -455,8 +458,8 @@ struct Run {
     // Starts with the page cache dropped, where the system lets us.
     void coldStarts()
     {
-        for (int i = 0; i < o.coldRuns && ok; ++i) {
-            for (const Program *p : {&o.game, &o.reference}) {
+        for (int i = 0; i < options.coldRuns && ok; ++i) {
+            for (const Program *p : {&options.game, &options.reference}) {
                 sync();
                 std::ofstream drop("/proc/sys/vm/drop_caches");
                 if (!(drop << "3" << std::flush)) {
@@ -546,46 +549,46 @@ std::string jsonString(const std::string &v)
 
 int main(int argc, char **argv)
 {
-    Options o;
+    Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&] { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
-        if (a == "--game") o.game.path = value();
-        else if (a == "--reference") o.reference.path = value();
+        if (a == "--game") options.game.path = value();
+        else if (a == "--reference") options.reference.path = value();
         else if (a == "--context") {
             const std::string v = value();
             const auto eq = v.find('=');
-            o.context.push_back({v.substr(0, eq), eq == std::string::npos ? v : v.substr(eq + 1)});
+            options.context.push_back({v.substr(0, eq), eq == std::string::npos ? v : v.substr(eq + 1)});
         }
-        else if (a == "--json") o.json = value();
-        else if (a == "--pairs") o.pairs = std::atoi(value().c_str());
-        else if (a == "--cold") o.coldRuns = std::atoi(value().c_str());
-        else if (a == "--quick") { o.quick = true; o.pairs = 1; o.warmup = 0; o.hits = 2; o.idleSeconds = 1; }
+        else if (a == "--json") options.json = value();
+        else if (a == "--pairs") options.pairs = std::atoi(value().c_str());
+        else if (a == "--cold") options.coldRuns = std::atoi(value().c_str());
+        else if (a == "--quick") { options.quick = true; options.pairs = 1; options.warmup = 0; options.hits = 2; options.idleSeconds = 1; }
         else {
             std::fprintf(stderr, "usage: xbench --game PATH --reference PATH [--context NAME=PATH]... "
                                  "[--pairs N] [--cold N] [--quick] [--json FILE]\n");
             return 2;
         }
     }
-    X x;
-    if (o.game.path.empty() || o.reference.path.empty() || !x.open()) {
+    XServer server;
+    if (options.game.path.empty() || options.reference.path.empty() || !server.open()) {
         std::fprintf(stderr, "xbench: need --game, --reference and an X server with DAMAGE, XKB and XTEST\n");
         return 2;
     }
-    Samples s;
-    Run run{x, o, s};
-    for (int i = 0; i < o.warmup + o.pairs && run.ok; ++i) {
-        const bool record = i >= o.warmup;
+    Samples samples;
+    Run run{server, options, samples};
+    for (int i = 0; i < options.warmup + options.pairs && run.ok; ++i) {
+        const bool record = i >= options.warmup;
         // Alternate which of the two goes first, so neither always finds the
         // caches as the other left them.
         if (i % 2 == 0) {
             run.gameRun(record);
-            run.otherRun(o.reference, record);
+            run.otherRun(options.reference, record);
         } else {
-            run.otherRun(o.reference, record);
+            run.otherRun(options.reference, record);
             run.gameRun(record);
         }
-        for (const Program &p : o.context)
+        for (const Program &p : options.context)
             if (run.ok)
                 run.otherRun(p, record);
     }
@@ -596,18 +599,18 @@ int main(int argc, char **argv)
         return 3;
 
     std::vector<Row> rows = targets();
-    const bool verdict = !o.quick;  // one short pair is too few samples for a verdict
-    std::printf("%d rounds, %d hits; medians, idle figures are totals over %g s per state\n", o.pairs,
-                int(s["game.press_to_move_ms"].size()), o.pairs * double(o.idleSeconds));
+    const bool verdict = !options.quick;  // one short pair is too few samples for a verdict
+    std::printf("%d rounds, %d hits; medians, idle figures are totals over %g s per state\n", options.pairs,
+                int(samples["game.press_to_move_ms"].size()), options.pairs * double(options.idleSeconds));
     std::printf("%-28s %12s %12s %7s  %-22s %s\n", "figure", "game", "text floor", "ratio", "target",
                 verdict ? "verdict" : "");
     bool allMet = true;
     std::ostringstream json;
-    json << "{\n  \"rounds\": " << o.pairs << ", \"quick\": " << (o.quick ? "true" : "false")
+    json << "{\n  \"rounds\": " << options.pairs << ", \"quick\": " << (options.quick ? "true" : "false")
          << ",\n  \"targets\": [\n";
     for (size_t i = 0; i < rows.size(); ++i) {
         Row &r = rows[i];
-        r.judge(s);
+        r.judge(samples);
         char reference[16] = "", ratio[16] = "";
         if (r.reference >= 0) {
             std::snprintf(reference, sizeof reference, "%.1f", r.reference);
@@ -622,33 +625,33 @@ int main(int argc, char **argv)
             json << ", \"met\": " << (r.met ? "true" : "false");
         json << "}" << (i + 1 < rows.size() ? "," : "") << "\n";
     }
-    std::printf("damage per hit: %.0f px damaged, %.0f px needed (medians)\n", median(s["game.hit_damage_px"]),
-                median(s["game.hit_needed_px"]));
+    std::printf("damage per hit: %.0f px damaged, %.0f px needed (medians)\n", median(samples["game.hit_damage_px"]),
+                median(samples["game.hit_needed_px"]));
     json << "  ],\n  \"context\": [\n";
     std::printf("\n%-28s %16s %16s\n", "program", "first paint (ms)", "memory (kB)");
-    std::vector<std::string> names = {o.game.name, o.reference.name};
-    for (const Program &p : o.context)
+    std::vector<std::string> names = {options.game.name, options.reference.name};
+    for (const Program &p : options.context)
         names.push_back(p.name);
-    if (o.coldRuns > 0 && !s["game.cold.first_paint_ms"].empty())
+    if (options.coldRuns > 0 && !samples["game.cold.first_paint_ms"].empty())
         for (const char *n : {"game.cold", "text floor.cold"})
             names.push_back(n);
     for (size_t i = 0; i < names.size(); ++i) {
-        const double paint = median(s[names[i] + ".first_paint_ms"]), rss = median(s[names[i] + ".rss_kb"]);
+        const double paint = median(samples[names[i] + ".first_paint_ms"]), rss = median(samples[names[i] + ".rss_kb"]);
         std::printf("%-28s %16.1f %16.0f\n", names[i].c_str(), paint, rss);
         json << "    {\"program\": " << jsonString(names[i]) << ", \"first_paint_ms\": " << paint
              << ", \"rss_kb\": " << rss << "}" << (i + 1 < names.size() ? "," : "") << "\n";
     }
     json << "  ],\n  \"samples\": {\n";
     size_t k = 0;
-    for (const auto &[name, values] : s) {
+    for (const auto &[name, values] : samples) {
         json << "    " << jsonString(name) << ": [";
         for (size_t i = 0; i < values.size(); ++i)
             json << (i ? ", " : "") << values[i];
-        json << "]" << (++k < s.size() ? "," : "") << "\n";
+        json << "]" << (++k < samples.size() ? "," : "") << "\n";
     }
     json << "  }\n}\n";
-    std::ofstream(o.json) << json.str();
-    std::printf("results written to %s\n", o.json.c_str());
+    std::ofstream(options.json) << json.str();
+    std::printf("results written to %s\n", options.json.c_str());
     if (!verdict)
         return 0;
     return allMet ? 0 : 1;

@@ -3,11 +3,79 @@
 #include "formwindow.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 
-FormWindow::FormWindow(QWidget *parent) : QWidget(parent) {}
+#include "picture.h"
+
+FormWindow::FormWindow(QWidget *parent) : QWidget(parent)
+{
+    watchScreen(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *screen) {
+        watchScreen(screen);
+        emit screenChange();
+    });
+}
+
+void FormWindow::setIconFile(const QString &file)
+{
+    iconFile_ = file;
+    setWindowIcon(loadPicture(file));
+}
+
+void FormWindow::watchScreen(QScreen *screen)
+{
+    disconnect(screenWatch_);
+    if (screen)
+        screenWatch_ = connect(screen, &QScreen::geometryChanged, this, &FormWindow::screenChange);
+}
+
+QRect FormWindow::screenBounds() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
+void FormWindow::setPointerHidden(bool hidden)
+{
+    if (hidden)
+        setCursor(Qt::BlankCursor);
+    else
+        unsetCursor();
+}
+
+void FormWindow::enterEvent(QEnterEvent *event)
+{
+    // Qt 6.4 on Wayland gives the compositor the pointer's image only when
+    // the cursor changes, so a pointer that leaves the window and comes back
+    // could show the compositor's arrow. Set the blank cursor afresh on every
+    // entry. Qt ignores setting the same cursor again, so the way there is
+    // another cursor that shows nothing either: through the arrow, the arrow
+    // could flash up for a frame.
+    if (cursor().shape() == Qt::BlankCursor) {
+        // Big enough that every platform makes an image of it (Wayland's
+        // shared memory refuses a 1 x 1 monochrome one).
+        static const QCursor invisible = [] {
+            QPixmap nothing(16, 16);
+            nothing.fill(Qt::transparent);
+            return QCursor(nothing);
+        }();
+        setCursor(invisible);
+        setCursor(Qt::BlankCursor);
+    }
+    QWidget::enterEvent(event);
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Only double-clicks on the window's own surface get here: the target,
+    // the labels and the panel keep theirs. Other buttons do nothing.
+    if (event->button() == Qt::LeftButton)
+        emit dblClick();
+}
 
 int FormWindow::outerWidth() const
 {

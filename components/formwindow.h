@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <optional>
 
+class QScreen;
+
 // A top-level window measured the way its layout is: by its outer size, frame
 // and title bar included, as the window manager draws them.
 //
@@ -17,13 +19,25 @@
 // Without a window manager the margins stay zero and outer equals client.
 //
 // The window also paints its own colour, which (unlike a palette) its
-// windowed children do not inherit.
+// windowed children do not inherit, and tells its owner of the events Qt
+// has no signal for: a left double-click on its own surface, and a change of
+// the screen it covers.
 class FormWindow : public QWidget
 {
     Q_OBJECT
+    // The window's icon, one of the program's pictures, named by the layout.
+    Q_PROPERTY(QString iconFile READ iconFile WRITE setIconFile)
 
 public:
     explicit FormWindow(QWidget *parent = nullptr);
+
+    QString iconFile() const { return iconFile_; }
+    void setIconFile(const QString &file);
+
+    // The caption; while it is empty the platform shows the application's
+    // display name, so a task bar keeps naming the program.
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
 
     int outerWidth() const;
     int outerHeight() const;
@@ -45,17 +59,37 @@ public:
     // full-screen state, so panels and task bars do not stay above it.
     void setOuterBounds(const QRect &bounds);
 
+    // The primary screen's rectangle in the desktop's coordinates, which
+    // need not start at 0, 0 (a primary monitor right of another).
+    QRect screenBounds() const;
+
+    // With the pointer hidden it cannot be seen over the window, its drawn
+    // elements and labels; a child that sets a cursor of its own keeps it.
+    void setPointerHidden(bool hidden);
+
+signals:
+    // A left double-click on the window's own surface: the elements on it
+    // (target, labels, panel) keep theirs.
+    void dblClick();
+    // The primary screen changed its size, or another screen became primary.
+    void screenChange();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QMargins currentFrameMargins() const;
     void fitClientToFrame();
+    void watchScreen(QScreen *screen);
 
     QSize outerSize_;
     // Where the frame was meant to go, until the frame has been fitted once.
     std::optional<QPoint> pendingFramePos_;
     QMargins fittedMargins_;
     QColor color_;
+    QString iconFile_;
+    QMetaObject::Connection screenWatch_;
 };

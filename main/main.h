@@ -9,22 +9,15 @@
 #include "formwindow.h"
 #include "ui_main.h"
 
-class QScreen;
-
 // The game's one window. Its components come from main.ui and carry the names
 // the rest of the program uses for them; the handlers below are the whole of
 // the game's behaviour, each wired to one event of one component.
 class TfrmMain : public FormWindow, public Ui::TfrmMain
 {
     Q_OBJECT
-    // The window's icon, one of the program's pictures, named by the layout.
-    Q_PROPERTY(QString iconFile READ iconFile WRITE setIconFile)
 
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
-
-    QString iconFile() const { return iconFile_; }
-    void setIconFile(const QString &file);
 
     EnableTimer *Timer1;
 
@@ -33,27 +26,19 @@ public:
     std::function<void()> beep;
 
     void FormCreate(QObject *Sender);
-    void FormDblClick(QObject *Sender);
     void TPaperMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
                          int X, int Y);
     void Timer1Timer(QObject *Sender);
     void btnStartClick(QObject *Sender);
+    void FormDblClick(QObject *Sender);
     void btnExitClick(QObject *Sender);
-    // The primary screen changed its size (a monitor swapped, a laptop
-    // undocked): play mode follows it.
-    void ScreenChange(QObject *Sender);
-
-protected:
-    void enterEvent(QEnterEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void watchScreen(QScreen *screen);
+    // Play-mode steps that more than one event takes.
     void coverScreen();
     void putExitHintBottomRight();
-
-    QString iconFile_;
-    QMetaObject::Connection screenWatch_;
+    // The screen changed under play mode (a monitor swapped, a laptop undocked).
+    void followScreen();
 };
 
 // The game's window, from its creation at start-up until the program ends.

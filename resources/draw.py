@@ -208,4 +208,5 @@ def main():
     write_ico(os.path.join(out, "nocturo.ico"), icons)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,8 +1,11 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Nocturo developers
 #
 # Shared by the scripts: the Debian packages each task takes, a quiet way to
-# install the missing ones, and the Release build.
+# install the missing ones, and the Release build. The package lists are read
+# by the scripts that source this file.
+# shellcheck disable=SC2034
 
 # What building and playing the game takes.
 GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
@@ -14,7 +17,7 @@ GAME_PREFERRED=(fonts-liberation2)
 # tools that drive and watch it.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev qt6-base-private-dev
                desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev
-               libxft-dev python3)
+               libxft-dev python3 shellcheck pyflakes3)
 # What cross-building the Windows program takes (its layout table is made by
 # a Python script), and what runs its tests: Wine.
 WINDOWS_PACKAGES=(cmake python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)

@@ -8,7 +8,17 @@
 #include <memory>
 
 #include "designfonts.h"
+#include "hitcycle.h"
+#include "layout.h"
 #include "main.h"
+
+// What the tests reason with, from where the game takes it: the layout and
+// the hit cycle's rules.
+constexpr QSize kFormSize(layout::frmMain.bounds.width, layout::frmMain.bounds.height);
+constexpr QSize kTargetSize(layout::TPaper.bounds.width, layout::TPaper.bounds.height);
+constexpr QPoint kUnderTarget(0, layout::TPaper.bounds.height);  // the guide label, from the target
+inline const QString kWaitingCaption = QString::fromLatin1(rules::kWaitingCaption);
+inline const QString kHitCaption = QString::fromLatin1(rules::kHitCaption);
 
 // The game's window as the program opens it, with the bell counted instead of
 // rung and the clock under the test's control.

@@ -15,9 +15,9 @@ private slots:
     {
         GameWindow game;
         QCOMPARE(game->devicePixelRatio(), 2.0);
-        QCOMPARE(game->frameGeometry().size(), QSize(277, 310));
+        QCOMPARE(game->frameGeometry().size(), kFormSize);
         const QImage img = game->grab().toImage();
-        QCOMPARE(img.size(), QSize(554, 620));
+        QCOMPARE(img.size(), kFormSize * 2);
         // The target's 3-pixel outline is 6 device pixels wide.
         const QRgb white = qRgb(255, 255, 255);
         for (int x = 16; x < 22; ++x)

@@ -46,15 +46,15 @@ private slots:
         clock.start();
         clickAt(game.window.get(), game.onTarget());
         QCOMPARE(game.beeps, 1);
-        QCOMPARE(game->lblGuide->text(), QStringLiteral("Hit!"));
+        QCOMPARE(game->lblGuide->text(), kHitCaption);
         QVERIFY(!game->lblGuide->isVisible());  // before play the label is still hidden
         QCOMPARE(counter.moves, 0);
         QTRY_COMPARE_WITH_TIMEOUT(counter.moves, 1, 5000);
-        QVERIFY2(counter.firstMoveAt >= 500, qPrintable(QString::number(counter.firstMoveAt)));
+        QVERIFY2(counter.firstMoveAt >= rules::kHitPause, qPrintable(QString::number(counter.firstMoveAt)));
         qInfo("the target jumped %lld ms after the hit", counter.firstMoveAt);
-        QCOMPARE(game->lblGuide->text(), QStringLiteral("Click Me!"));
+        QCOMPARE(game->lblGuide->text(), kWaitingCaption);
         QVERIFY(game->lblGuide->isVisible());
-        QCOMPARE(game->lblGuide->pos(), game.targetPos() + QPoint(0, 193));
+        QCOMPARE(game->lblGuide->pos(), game.targetPos() + kUnderTarget);
         QVERIFY(!game->Timer1->enabled());
         // The memo and the panel stay where they were.
         QCOMPARE(game->MemoGuidance->pos(), QPoint(24, 96));
@@ -112,7 +112,7 @@ private slots:
         GameWindow game;
         clickAt(game.window.get(), game->TPaper->geometry().bottomRight(), button, modifiers);
         QCOMPARE(game.beeps, 1);
-        QCOMPARE(game->lblGuide->text(), QStringLiteral("Hit!"));
+        QCOMPARE(game->lblGuide->text(), kHitCaption);
         QVERIFY(game->Timer1->enabled());
     }
 
@@ -173,8 +173,8 @@ private slots:
         game.now = QTime(8, 30, 15, 123);
         PlaceTarget();
         QRandomGenerator reference(quint32(game.now.msecsSinceStartOfDay()));
-        const int x = int(reference.bounded(quint32(277 - 249)));
-        const int y = int(reference.bounded(quint32(310 - 193)));
+        const int x = int(reference.bounded(quint32(kFormSize.width() - kTargetSize.width())));
+        const int y = int(reference.bounded(quint32(kFormSize.height() - kTargetSize.height())));
         QCOMPARE(game.targetPos(), QPoint(x, y));
         game->TPaper->move(0, 0);
         PlaceTarget();

@@ -42,10 +42,10 @@ private slots:
         QVERIFY(!game->MemoGuidance->isVisible());
         QVERIFY(game->lblExit->isVisible());
         QCOMPARE(game->lblExit->geometry().right(), 1023);
-        QCOMPARE(game->lblExit->geometry().bottom(), 767 - 10);
+        QCOMPARE(game->lblExit->geometry().bottom(), kScreen.bottom() - rules::kExitHintGap);
         QVERIFY(game->lblGuide->isVisible());
-        QCOMPARE(game->lblGuide->text(), QStringLiteral("Click Me!"));
-        QCOMPARE(game->lblGuide->pos(), game.targetPos() + QPoint(0, 193));
+        QCOMPARE(game->lblGuide->text(), kWaitingCaption);
+        QCOMPARE(game->lblGuide->pos(), game.targetPos() + kUnderTarget);
         QVERIFY(!game->Timer1->enabled());
     }
 
@@ -211,7 +211,7 @@ private slots:
         pressStart(game);
         game.now = QTime(10, 0, 0, 1);
         clickAt(game.window.get(), game.onTarget());
-        QCOMPARE(game->lblGuide->text(), QStringLiteral("Hit!"));
+        QCOMPARE(game->lblGuide->text(), kHitCaption);
         doubleClickAt(game.window.get(), background(game));
         QVERIFY(game->Panel1->isVisible());
         game.now = QTime(10, 0, 0, 2);
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(!game->Panel1->isVisible());
         QVERIFY(!game->MemoGuidance->isVisible());
         QVERIFY(game->isFullScreen());
-        QCOMPARE(game->lblGuide->text(), QStringLiteral("Click Me!"));
+        QCOMPARE(game->lblGuide->text(), kWaitingCaption);
         const QPoint placedByStart = game.targetPos();
         QVERIFY(game->Timer1->enabled());
         game.now = QTime(10, 0, 0, 3);

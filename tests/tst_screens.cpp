@@ -62,7 +62,7 @@ private slots:
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QRect area = screen->availableGeometry();
         const QRect frame = game->frameGeometry();
-        QCOMPARE(frame.size(), QSize(277, 310));
+        QCOMPARE(frame.size(), kFormSize);
         QVERIFY2(area.contains(frame.topLeft()), qPrintable(QStringLiteral("frame at %1,%2").arg(frame.x()).arg(frame.y())));
         // Centred on each axis where it fits; at the area's edge where it does not.
         if (frame.width() <= screen->geometry().width())
@@ -101,10 +101,10 @@ private slots:
         clickAt(w, game.onTarget());
         QVERIFY(w->Timer1->enabled());
         const int pending = w->Timer1->remainingTime();
-        const QPoint far(qMax(0, before.width() - 249 - 1), qMax(0, before.height() - 193 - 1));
+        const QPoint far(qMax(0, before.width() - kTargetSize.width() - 1), qMax(0, before.height() - kTargetSize.height() - 1));
         const QPoint placed = targetAtFarEnd ? far : QPoint(0, 0);
         w->TPaper->move(placed);
-        w->lblGuide->move(placed + QPoint(0, 193));
+        w->lblGuide->move(placed + kUnderTarget);
         if (panelShown)
             w->FormDblClick(w);
         QCOMPARE(w->Panel1->isVisible(), panelShown);
@@ -117,13 +117,13 @@ private slots:
         QTRY_COMPARE(w->frameGeometry(), after);
         QVERIFY(w->isFullScreen());
         QCOMPARE(w->lblExit->geometry().right(), after.width() - 1);
-        QCOMPARE(w->lblExit->geometry().bottom(), after.height() - 11);
-        const QPoint last(qMax(0, after.width() - 249 - 1), qMax(0, after.height() - 193 - 1));
+        QCOMPARE(w->lblExit->geometry().bottom(), after.height() - 1 - rules::kExitHintGap);
+        const QPoint last(qMax(0, after.width() - kTargetSize.width() - 1), qMax(0, after.height() - kTargetSize.height() - 1));
         const QPoint p = game.targetPos();
         QVERIFY(p.x() >= 0 && p.x() <= last.x() && p.y() >= 0 && p.y() <= last.y());
         if (placed.x() <= last.x() && placed.y() <= last.y())
             QCOMPARE(p, placed);  // still inside: left where it was
-        QCOMPARE(w->lblGuide->pos(), p + QPoint(0, 193));
+        QCOMPARE(w->lblGuide->pos(), p + kUnderTarget);
         QCOMPARE(w->Panel1->isVisible(), panelShown);
         QVERIFY(!w->MemoGuidance->isVisible());
         // The pending tick is neither dropped nor postponed.
@@ -153,7 +153,7 @@ private slots:
         w->btnStartClick(w->btnStart);
         QTRY_VERIFY(w->isFullScreen());
         QCOMPARE(w->frameGeometry(), screen);
-        const QPoint last(qMax(0, screen.width() - 249 - 1), qMax(0, screen.height() - 193 - 1));
+        const QPoint last(qMax(0, screen.width() - kTargetSize.width() - 1), qMax(0, screen.height() - kTargetSize.height() - 1));
         const PlacementSweep sweep = sweepPlacements(game, 3000, 4001, last);
         QVERIFY2(sweep.failure.isEmpty(), qPrintable(sweep.failure));
         const QPoint seenMax = sweep.furthest;
@@ -162,11 +162,11 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2 of %3,%4").arg(seenMax.x()).arg(seenMax.y()).arg(last.x()).arg(last.y())));
         // The hint keeps to the bottom-right corner, even where the screen is narrower than it.
         QCOMPARE(w->lblExit->geometry().right(), screen.width() - 1);
-        QCOMPARE(w->lblExit->geometry().bottom(), screen.height() - 11);
+        QCOMPARE(w->lblExit->geometry().bottom(), screen.height() - 1 - rules::kExitHintGap);
         // A hit still cycles.
         clickAt(w, game.onTarget());
         QCOMPARE(game.beeps, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(w->lblGuide->text(), QStringLiteral("Click Me!"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->lblGuide->text(), kWaitingCaption, 5000);
     }
 };
 

@@ -12,7 +12,7 @@
 #include "gamewindow.h"
 
 namespace {
-constexpr int kPause = 500;
+constexpr int kPause = rules::kHitPause;
 const QRect kScreen(0, 0, 1024, 768);
 
 int envInt(const char *name, int fallback)
@@ -62,12 +62,12 @@ private slots:
 
         auto placed = [&] {
             ++m.placements;
-            m.label = QStringLiteral("Click Me!");
-            m.rangeAtPlacement = QSize(qMax(1, w->outerWidth() - 249), qMax(1, w->outerHeight() - 193));
+            m.label = kWaitingCaption;
+            m.rangeAtPlacement = QSize(qMax(1, w->outerWidth() - kTargetSize.width()), qMax(1, w->outerHeight() - kTargetSize.height()));
         };
         auto hit = [&] {
             ++m.beeps;
-            m.label = QStringLiteral("Hit!");
+            m.label = kHitCaption;
             if (!m.pending) {
                 m.pending = true;
                 m.due = now + kPause;
@@ -180,7 +180,7 @@ private slots:
                 check(t.x() >= 0 && t.x() < m.rangeAtPlacement.width() && t.y() >= 0
                           && t.y() < m.rangeAtPlacement.height(),
                       "target outside its placement ranges");
-                check(w->lblGuide->pos() == t + QPoint(0, 193), "label not under the target");
+                check(w->lblGuide->pos() == t + kUnderTarget, "label not under the target");
                 check(w->lblGuide->isVisible(), "label hidden after a placement");
             }
             if (!m.label.isEmpty())

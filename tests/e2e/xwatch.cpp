@@ -10,7 +10,8 @@
 //   xwatch colour RRGGBB    "X Y" of the first pixel of that colour (rows top down), or "none"
 //   xwatch count RRGGBB X Y W H   how many pixels of that colour lie in the rectangle
 //   xwatch hash X Y W H     a checksum of the pixels in the rectangle
-//   xwatch layout           the window's layout as shell assignments (needs no display)
+//   xwatch layout           the window's layout and the game's constants as shell
+//                           assignments (needs no display)
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "hitcycle.h"
 #include "layout.h"
 #include "screenshot.h"
 
@@ -115,6 +117,24 @@ int hashArea(Display *dpy, int x0, int y0, int w, int h)
     return 0;
 }
 
+// Client-area pixels, as designed; the window's size is its outer size.
+int printLayout()
+{
+    using namespace layout;
+    std::printf("FORM_W=%d FORM_H=%d\n", frmMain.bounds.width, frmMain.bounds.height);
+    std::printf("TARGET_X=%d TARGET_Y=%d TARGET_W=%d TARGET_H=%d\n", TPaper.bounds.left, TPaper.bounds.top,
+                TPaper.bounds.width, TPaper.bounds.height);
+    std::printf("GUIDE_W=%d GUIDE_H=%d GUIDE_COLOUR=%06x\n", lblGuide.bounds.width, lblGuide.bounds.height,
+                lblGuide.back.rgb);
+    std::printf("HINT_W=%d HINT_H=%d HINT_GAP=%d\n", lblExit.bounds.width, lblExit.bounds.height,
+                rules::kExitHintGap);
+    std::printf("PANEL_W=%d PANEL_H=%d\n", Panel1.bounds.width, Panel1.bounds.height);
+    std::printf("START_X=%d START_Y=%d EXIT_X=%d EXIT_Y=%d\n", btnStartCentreX, btnStartCentreY, btnExitCentreX,
+                btnExitCentreY);
+    std::printf("HIT_PAUSE_MS=%d\n", rules::kHitPause);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -124,10 +144,8 @@ int main(int argc, char **argv)
                              "hash X Y W H\n");
         return 2;
     }
-    if (std::strcmp(argv[1], "layout") == 0) {
-        std::fputs(NOCTURO_LAYOUT_SHELL, stdout);
-        return 0;
-    }
+    if (std::strcmp(argv[1], "layout") == 0)
+        return printLayout();
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy) {
         std::fprintf(stderr, "xwatch: cannot open display\n");

@@ -3,7 +3,10 @@
 #
 # The installed tree and the command line, as a user meets them: desktop
 # entry, metainfo, icons, --help and --version, a wrong option, no display.
+#   installed.sh BUILD_DIR VERSION
+# shellcheck source=installtree.sh
 source "$(dirname "$0")/installtree.sh"
+VERSION=$2
 ID=io.github.nocturo.Nocturo
 desktop-file-validate "$WORK/p/share/applications/$ID.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$WORK/p/share/metainfo/$ID.metainfo.xml" || fail "metainfo"
@@ -17,7 +20,7 @@ done
 
 GAME="$WORK/p/bin/nocturo"
 # None of these needs a display.
-[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" --version)" = "Nocturo 1.00" ] || fail "--version"
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" --version)" = "Nocturo $VERSION" ] || fail "--version"
 env -u DISPLAY "$GAME" --help | grep -q -- "--version" || fail "--help"
 status=0; env -u DISPLAY "$GAME" --frobnicate 2>"$WORK/err" >/dev/null || status=$?
 [ "$status" -eq 2 ] && grep -q "Unknown option 'frobnicate'" "$WORK/err" || fail "unknown option: $status"
