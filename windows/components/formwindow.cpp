@@ -21,12 +21,12 @@ std::wstring &applicationTitle()
     return title;
 }
 
-MONITORINFO primaryMonitor()
+RECT primaryScreen()
 {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
-    return info;
+    return info.rcMonitor;
 }
 }  // namespace
 
@@ -47,8 +47,8 @@ void FormWindow::createWindow(const layout::Form &form)
     design_ = form;
     color_ = GetSysColor(COLOR_BTNFACE);
     caption_ = form.caption;
-    const RECT work = primaryMonitor().rcWork;
-    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, form.caption, kFramedStyle, work.left, work.top,
+    const RECT screen = primaryScreen();
+    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, form.caption, kFramedStyle, screen.left, screen.top,
                             form.bounds.width, form.bounds.height, nullptr, nullptr, GetModuleHandleW(nullptr),
                             this);
     scaling_.start(dpiOfWindow(hwnd_));
@@ -115,7 +115,7 @@ void FormWindow::setOuterBounds(const RECT &bounds)
 
 RECT FormWindow::screenBounds() const
 {
-    return primaryMonitor().rcMonitor;
+    return primaryScreen();
 }
 
 void FormWindow::setPointerHidden(bool hidden)
@@ -130,12 +130,14 @@ void FormWindow::setPointerHidden(bool hidden)
 
 void FormWindow::showCentred(int showCommand)
 {
-    const RECT work = primaryMonitor().rcWork;
+    // On the screen, not its work area: a task bar does not move the window,
+    // as it does not on the design's platform.
+    const RECT screen = primaryScreen();
     const int width = scaled(design_.bounds.width, dpi());
     const int height = scaled(design_.bounds.height, dpi());
     // Where the window is larger than the screen, its top-left corner stays on it.
-    const int left = std::max<int>(work.left, work.left + (work.right - work.left - width) / 2);
-    const int top = std::max<int>(work.top, work.top + (work.bottom - work.top - height) / 2);
+    const int left = std::max<int>(screen.left, screen.left + (screen.right - screen.left - width) / 2);
+    const int top = std::max<int>(screen.top, screen.top + (screen.bottom - screen.top - height) / 2);
     SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(hwnd_, showCommand);
     keys_.focusFirst(hwnd_);
