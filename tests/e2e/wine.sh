@@ -38,6 +38,13 @@ game_prepare() {
         || fail "regedit did not take the font replacements within 60 s"
     wine_settled
     [[ "$(hkcu)" == *'"MS UI Gothic"="IPAPGothic"'* ]] || fail "the font replacements are not in the prefix"
+    # The guide label's box is in the system's desktop colour: this prefix's.
+    local desktop
+    desktop=$(awk -F'"' '/^\[/ { colours = /^\[Control Panel\\\\Colors\]/ }
+                         colours && $2 == "Background" { print $4 }' "$WINEPREFIX/user.reg")
+    [ -n "$desktop" ] || fail "no desktop colour in the prefix"
+    # shellcheck disable=SC2086 # three numbers
+    GUIDE_COLOUR=$(printf '%02x%02x%02x' $desktop)
     hkcu >"$WORK/hkcu.before"
     prefix_files >"$WORK/prefix.before"
 }

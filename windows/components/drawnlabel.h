@@ -2,7 +2,6 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "drawnelement.h"
@@ -10,10 +9,17 @@
 #include "layouttypes.h"
 
 // A text label drawn by its window: an opaque box in its own colour (or its
-// parent's, when it has none) sized to its text, that takes every mouse press
+// parent's, when it has none; a system colour as the system has it at each
+// painting, as the window's own colour follows the button face) sized to
+// its text, that takes every mouse press
 // on it, so a click on a label never reaches the target or the window below.
 // A STATIC control would be a child window above every drawn element, and a
 // transparent one passes clicks through.
+//
+// The box holds all of its text's ink, the slant of an italic last letter
+// included, and is never lower than the layout's: a face standing in for
+// the designed one may have a shorter line, and the design's box is the
+// designed face's line.
 class DrawnLabel : public DrawnElement
 {
 public:
@@ -36,7 +42,8 @@ private:
 
     std::wstring caption_;
     layout::Font designFont_{};
+    int designHeight_ = 0;
+    int dpi_ = 96;
     OwnedFont font_;
-    COLORREF text_ = 0;
-    std::optional<COLORREF> back_;
+    layout::Colour text_{}, back_{};
 };
