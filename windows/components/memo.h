@@ -18,7 +18,8 @@
 // would fall out of the fixed-size box; this memo is a window of its own that
 // lays out and paints its text. Being disabled, it takes neither the focus
 // nor the mouse, and its text cannot be selected or edited. Its text lies as
-// far from the outer edge as in the other build's memo.
+// far from the outer edge as in the other build's memo, and a face wider
+// than the designed one is drawn narrower so each line still fits.
 class Memo : public Scalable
 {
 public:
@@ -33,6 +34,9 @@ private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static void OnPaint(HWND hwnd);
     void paint(HDC dc) const;
+    // Where the lines go, in client coordinates.
+    RECT textArea() const;
+    void fitFont();
 
     HWND hwnd_ = nullptr;
     layout::Memo design_{};
