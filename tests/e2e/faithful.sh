@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Nocturo developers
 #
@@ -55,8 +56,9 @@ read -r bx by bw bh < <("$XWATCH" box "$GUIDE_COLOUR" "$TX" $((TY + TARGET_H)) \
     $((GUIDE_W + TEXT_SLACK_W)) $((GUIDE_H + TEXT_SLACK_H)))
 echo "guide label's box: $bw x $bh at $bx $by"
 [ "$bh" -eq "$GUIDE_H" ] || fail "the guide label's box is $bh rows high, the layout's $GUIDE_H"
-[ "$bw" -ge $((GUIDE_W - 1)) ] && [ "$bw" -le "$GUIDE_W" ] \
-    || fail "the guide label's box is $bw wide, expected $((GUIDE_W - 1)) or $GUIDE_W"
+if [ "$bw" -lt $((GUIDE_W - 1)) ] || [ "$bw" -gt "$GUIDE_W" ]; then
+    fail "the guide label's box is $bw wide, expected $((GUIDE_W - 1)) or $GUIDE_W"
+fi
 show_panel
 press_exit
 expect_nothing_written
