@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "accessibility.h"
 #include "designfonts.h"
 #include "main.h"
 #include "startup.h"
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Nocturo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.nocturo.Nocturo"));
     installFontSubstitutes();
+    installAccessibleInterfaces();
 
     TfrmMain window;
     frmMain = &window;

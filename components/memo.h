@@ -18,6 +18,9 @@
 // size was designed for: with the taller line spacing of the faces that stand
 // in for the designed one, the last line would run into the bottom edge. A
 // line wider than the box wraps, as in an edit box.
+//
+// Screen readers get the text as a read-only text box's (see accessibility.h):
+// where each character lies comes from the same layout the painting uses.
 class Memo : public QFrame
 {
     Q_OBJECT
@@ -34,12 +37,20 @@ public:
     int lineHeight() const { return lineHeight_; }
     void setLineHeight(int pixels);
 
+    // Where the character at `offset` in the text is painted, in the memo's
+    // coordinates; a line break is an empty box at the end of its line.
+    QRect characterRect(int offset) const;
+    // The offset of the character painted at `point`, or -1 where there is none.
+    int offsetAt(QPoint point) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void paintEdge(QPainter &painter) const;
     void paintText(QPainter &painter) const;
+    template <typename Visit>
+    void layOutParagraphs(Visit visit) const;
 
     QString text_;
     int lineHeight_ = 0;

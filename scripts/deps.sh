@@ -14,10 +14,11 @@ GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-d
 # is designed in. Without it the game falls back to another sans face.
 GAME_PREFERRED=(fonts-liberation2)
 # What the tests take on top: a real X server with a window manager, and the
-# tools that drive and watch it.
+# tools that drive and watch it; a private session bus with the accessibility
+# bus, and the client a screen reader uses.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev qt6-base-private-dev
                desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev
-               libxft-dev python3 shellcheck pyflakes3)
+               libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 # What cross-building the Windows program takes (its layout table is made by
 # a Python script), and what runs its tests: Wine, and the Japanese locale a
 # Japanese Wine prefix is made with.

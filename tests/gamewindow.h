@@ -7,6 +7,7 @@
 #include <QTest>
 #include <memory>
 
+#include "accessibility.h"
 #include "designfonts.h"
 #include "hitcycle.h"
 #include "layout.h"
@@ -30,6 +31,7 @@ struct GameWindow {
     GameWindow()
     {
         installFontSubstitutes();
+        installAccessibleInterfaces();
         window = std::make_unique<TfrmMain>();
         frmMain = window.get();
         window->beep = [this] { ++beeps; };

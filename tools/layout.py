@@ -425,7 +425,7 @@ def windows(layout):
                 w.name, rect(w), visible, wide(w.text("caption")), font(w.font),
                 colour(w.role("active", "WindowText")), colour(w.role("active", "Window"), system_colour(w))))
         elif w.cls == "WindowedPanel":
-            lines.append("constexpr Panel %s{%s, %s};" % (w.name, rect(w), visible))
+            lines.append("constexpr Panel %s{%s, %s, %s};" % (w.name, rect(w), visible, wide(w.text("accessibleName"))))
         elif w.cls == "GlyphButton":
             lines.append("constexpr Button %s{%s, %s, %s, %s, %d, %d};" % (
                 w.name, rect(w), wide(w.text("text")), font(w.font), wide(resource_name(w.text("glyph"))),

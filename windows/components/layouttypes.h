@@ -55,6 +55,7 @@ struct Label {
 struct Panel {
     Rect bounds;
     bool visible;
+    const wchar_t *name;  // its window text, which accessibility tools read as its name
 };
 
 struct Button {

@@ -111,7 +111,9 @@ void Memo::create(Container &parent, const layout::Memo &memo)
     design_ = memo;
     parent.scaling().join(*this);
     const int dpi = dpi_ = parent.scaling().dpi();
-    hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, kMemoClass, L"", WS_CHILD | WS_VISIBLE | WS_DISABLED,
+    // The window text is the memo's text, as an edit box's is: where screen
+    // readers and other accessibility tools read it.
+    hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, kMemoClass, memo.text, WS_CHILD | WS_VISIBLE | WS_DISABLED,
                             0, 0, 0, 0, parent.handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     placeScaled(hwnd_, memo.bounds, dpi);
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

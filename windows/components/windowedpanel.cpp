@@ -52,7 +52,8 @@ void WindowedPanel::create(Container &parent, const layout::Panel &panel)
     router_ = &parent.router();
     scaling_->join(*this);
     // WS_EX_CONTROLPARENT: the parent's dialog keys (Tab, Enter) reach into it.
-    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
+    // Without a caption to draw, the window text only names the panel for accessibility tools.
+    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, panel.name,
                             WS_CHILD | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
                             0, 0, 0, 0, parent.handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     placeScaled(hwnd_, panel.bounds, scaling_->dpi());
