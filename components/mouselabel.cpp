@@ -45,8 +45,20 @@ void MouseLabel::fitIfPending()
     fitPending_ = false;
 }
 
+QSize MouseLabel::sizeHint() const
+{
+    const QSize text = QLabel::sizeHint();
+    return {text.width(), qMax(text.height(), designHeight_)};
+}
+
 void MouseLabel::fitToText()
 {
+    // The first fit comes with the layout's first font or text, after its geometry.
+    if (!designSeen_) {
+        designSeen_ = true;
+        if (testAttribute(Qt::WA_Resized))
+            designHeight_ = height();
+    }
     if (hiddenOnPurpose_) {
         fitPending_ = true;
         setAttribute(Qt::WA_Resized, false);  // set again by whoever sizes the label now

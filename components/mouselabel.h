@@ -10,6 +10,10 @@
 // lets presses fall through to whatever lies beneath, which would turn a
 // click on a label into a click on the target or the window behind it.
 //
+// The box is never lower than the one the layout gives the label before its
+// text first fits it: a face standing in for the designed one may have a
+// shorter line, and the design's box is the designed face's line.
+//
 // A label hidden on purpose puts off measuring its text until it is shown:
 // shaping a text and loading its face for a label nobody sees yet is start-up
 // time spent for nothing.
@@ -33,6 +37,7 @@ public:
     void fitIfPending();
 
     void setVisible(bool visible) override;
+    QSize sizeHint() const override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -42,5 +47,7 @@ private:
     void fitToText();
 
     bool hiddenOnPurpose_ = false;
+    bool designSeen_ = false;
+    int designHeight_ = 0;
     bool fitPending_ = false;
 };

@@ -124,9 +124,18 @@ ARROW = [(0, 0), (0, 16), (3.8, 12.3), (6.6, 19), (9.8, 17.6), (7.2, 11.6), (12,
 ARROW = [(x + 10, y + 5.5) for x, y in ARROW]
 
 
-def icon_shade(x, y, outline):
+def icon_shade(x, y, pixel):
+    """pixel: the size of one pixel of the picture, in design units."""
     if inside(ARROW, x, y):
-        return BLACK if edge_distance(ARROW, x, y) < outline else WHITE
+        if pixel > 1:
+            # Drawn smaller than designed, an edge one design unit wide would
+            # cover the whole arrow: the edge is one pixel of the picture,
+            # those with a neighbour outside the arrow.
+            steps = ((pixel, 0), (-pixel, 0), (0, pixel), (0, -pixel))
+            edge = any(not inside(ARROW, x + dx, y + dy) for dx, dy in steps)
+        else:
+            edge = edge_distance(ARROW, x, y) < 1.0
+        return BLACK if edge else WHITE
     r = math.hypot(x - 16, y - 16)
     if 12.5 <= r <= 15.5:
         return RED
@@ -190,11 +199,10 @@ def main():
         for name, shade in (("start", strip(start_normal)), ("exit", strip(exit_normal))):
             write_png(os.path.join(out, f"{name}{suffix}.png"), *render(32, 16, scale, shade))
         write_png(os.path.join(out, f"nocturo{suffix}.png"),
-                  *render(32, 32, scale, lambda x, y: icon_shade(x, y, 1.0)))
+                  *render(32, 32, scale, lambda x, y: icon_shade(x, y, 1 / scale)))
     for size in (16, 48, 64, 128, 256):
-        outline = max(1.0, 32 / size)
         write_png(os.path.join(out, f"nocturo-{size}.png"),
-                  *render(32, 32, size / 32, lambda x, y: icon_shade(x, y, outline)))
+                  *render(32, 32, size / 32, lambda x, y: icon_shade(x, y, 32 / size)))
 
     # Windows: the strips at 1x and 2x ("start2x"), and the icon.
     for scale, suffix in ((1, ""), (2, "2x")):
@@ -202,8 +210,7 @@ def main():
             write_bmp(os.path.join(out, f"{name}{suffix}.bmp"), *render(32, 16, scale, shade))
     icons = []
     for size in (16, 32, 48, 256):
-        outline = max(1.0, 32 / size)
-        pixels, w, h = render(32, 32, size / 32, lambda x, y: icon_shade(x, y, outline))
+        pixels, w, h = render(32, 32, size / 32, lambda x, y: icon_shade(x, y, 32 / size))
         icons.append((pixels, size))
     write_ico(os.path.join(out, "nocturo.ico"), icons)
 

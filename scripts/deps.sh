@@ -20,9 +20,10 @@ TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev
                desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev
                libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 # What cross-building the Windows program takes (its layout table is made by
-# a Python script), and what runs its tests: Wine.
+# a Python script), and what runs its tests: Wine, and the Japanese locale a
+# Japanese Wine prefix is made with.
 WINDOWS_PACKAGES=(cmake python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
-WINDOWS_TEST_PACKAGES=(wine wine64)
+WINDOWS_TEST_PACKAGES=(wine wine64 locales)
 # What building the browser build takes: emscripten compiles the game to
 # WebAssembly, fontTools (with Brotli, for WOFF2) cuts the page's Japanese
 # face out of IPA Gothic, Python writes the layout; node serves the page.

@@ -79,6 +79,22 @@ private slots:
         QCOMPARE(label.size(), label.sizeHint());
     }
 
+    void labelIsNeverLowerThanTheLayoutMadeIt()
+    {
+        QWidget window;
+        const int line = QFontMetrics(window.font()).height();
+        // Geometry first, then the text, as the layout sets them.
+        for (int designed : {line + 5, line - 5}) {
+            auto *label = new MouseLabel(&window);
+            label->setGeometry(0, 0, 500, designed);
+            label->setCaption(QStringLiteral("Click Me!"));
+            QCOMPARE(label->height(), qMax(line, designed));
+            QVERIFY(label->width() < 500);
+            label->setCaption(QStringLiteral("Hit!"));
+            QCOMPARE(label->height(), qMax(line, designed));
+        }
+    }
+
     void hiddenLabelMeasuresItsTextWhenShownOrAsked()
     {
         QWidget window;

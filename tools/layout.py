@@ -34,7 +34,7 @@ COMMON = {"geometry", "visible", "accessibleName", "accessibleDescription"}
 KNOWN_PROPERTIES = {
     "FormWindow": COMMON | {"windowTitle", "iconFile", "font"},
     "HatchedShape": COMMON | {"penColor", "penWidth", "brushColor", "brushStyle"},
-    "MouseLabel": COMMON | {"font", "palette", "caption"},
+    "MouseLabel": COMMON | {"font", "palette", "caption", "systemColor"},
     "WindowedPanel": COMMON | {"cursor", "frameShape"},
     "GlyphButton": COMMON | {"font", "text", "glyph", "numGlyphs"},
     "Memo": COMMON | {"enabled", "font", "palette", "lineHeight", "plainText"},
@@ -42,6 +42,11 @@ KNOWN_PROPERTIES = {
 # What Qt Designer writes around the widgets; none of it changes the layout.
 KNOWN_SECTIONS = {"class", "widget", "customwidgets", "tabstops", "resources", "connections",
                   "author", "comment", "exportmacro", "layoutdefault", "pixmapfunction"}
+# The design's system colours, which follow the user's colour scheme. A label
+# names one as its systemColor; its palette's Window colour is what a toolkit
+# without that colour shows instead.
+SYSTEM_COLOURS = {"clBackground": "COLOR_BACKGROUND", "clBtnFace": "COLOR_BTNFACE",
+                  "clWindowText": "COLOR_WINDOWTEXT"}
 HATCHES = ["SolidPattern", "HorPattern", "VerPattern", "FDiagPattern", "BDiagPattern",
            "CrossPattern", "DiagCrossPattern"]
 
@@ -179,6 +184,13 @@ def shown(widget):
             return False
         widget = widget.parent
     return True
+
+
+def system_colour(widget):
+    name = widget.text("systemColor")
+    if name and name not in SYSTEM_COLOURS:
+        raise LayoutError("%s: no front end knows the system colour %s" % (widget.name, name))
+    return SYSTEM_COLOURS.get(name)
 
 
 def check_memo(widget):
@@ -392,8 +404,9 @@ def windows(layout):
     def font(f):
         return "{%s, %d, %s, %s}" % (wide(f[0]), f[1], str(f[2]).lower(), str(f[3]).lower())
 
-    def colour(c):
-        return "{false, 0}" if c is None else "{true, 0x%02X%02X%02X}" % (c[2], c[1], c[0])  # 0x00bbggrr
+    def colour(c, system=None):
+        index = system or "-1"
+        return "{false, 0, %s}" % index if c is None else "{true, 0x%02X%02X%02X, %s}" % (c[2], c[1], c[0], index)
 
     form = layout.form
     lines = [
@@ -417,7 +430,7 @@ def windows(layout):
         elif w.cls == "MouseLabel":
             lines.append("constexpr Label %s{%s, %s, %s, %s, %s, %s};" % (
                 w.name, rect(w), visible, wide(w.text("caption")), font(w.font),
-                colour(w.role("active", "WindowText")), colour(w.role("active", "Window"))))
+                colour(w.role("active", "WindowText")), colour(w.role("active", "Window"), system_colour(w))))
         elif w.cls == "WindowedPanel":
             lines.append("constexpr Panel %s{%s, %s, %s};" % (w.name, rect(w), visible, wide(w.text("accessibleName"))))
         elif w.cls == "GlyphButton":

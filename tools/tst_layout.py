@@ -92,6 +92,7 @@ with tempfile.TemporaryDirectory() as work:
         ("an unknown property", add_property("TPaper", "toolTip", "<string>x</string>"), "toolTip"),
         ("an enabled memo", set_text("MemoGuidance", "enabled", "true"), "MemoGuidance"),
         ("a brush no front end draws", set_text("TPaper", "brushStyle", "Qt::Dense4Pattern"), "Dense4Pattern"),
+        ("a system colour no front end knows", set_text("lblGuide", "systemColor", "clHotLight"), "clHotLight"),
     ]
     for what, edit, named in refused:
         path = os.path.join(work, "refused.ui")

@@ -18,10 +18,8 @@ PLAY_WM_NAME='_NET_WM_NAME(UTF8_STRING) = "Nocturo"'
 # openbox's frame lies around that, outside the size the program set.
 WIN32_FRAME="4 4 23 4"
 
-# Without these, an English prefix draws the Japanese faces as boxes.
-JAPANESE_FONTS='Windows Registry Editor Version 5.00
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+# The design's own faces, as the tests' Japanese Windows has them.
+JAPANESE_FONTS='[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
 "ＭＳ Ｐゴシック"="IPAPGothic"
 "MS PGothic"="IPAPGothic"
 "MS UI Gothic"="IPAPGothic"
@@ -32,18 +30,43 @@ game_prepare() {
     [ -x "$WINE" ] || fail "no Wine loader at $WINE"
     HOME="$GAME_HOME" timeout 120 wineboot -i >"$WORK/wineboot.log" 2>&1 \
         || fail "wineboot did not make a prefix within 120 s: $(tail -3 "$WORK/wineboot.log")"
-    printf '\xff\xfe' >"$WORK/jfonts.reg"
-    printf '%s' "$JAPANESE_FONTS" | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE >>"$WORK/jfonts.reg"
-    HOME="$GAME_HOME" timeout 60 "$WINE" regedit /S "Z:${WORK//\//\\}\\jfonts.reg" \
-        || fail "regedit did not take the font replacements within 60 s"
-    wine_settled
+    prefix_import "$JAPANESE_FONTS"
     [[ "$(hkcu)" == *'"MS UI Gothic"="IPAPGothic"'* ]] || fail "the font replacements are not in the prefix"
+    # The guide label's box is in the system's desktop colour: this prefix's.
+    local desktop
+    desktop=$(awk -F'"' '/^\[/ { colours = /^\[Control Panel\\\\Colors\]/ }
+                         colours && $2 == "Background" { print $4 }' "$WINEPREFIX/user.reg")
+    [ -n "$desktop" ] || fail "no desktop colour in the prefix"
+    # shellcheck disable=SC2034,SC2086 # read by session.sh; three numbers
+    GUIDE_COLOUR=$(printf '%02x%02x%02x' $desktop)
+    prefix_snapshot
+}
+
+# prefix_import TEXT: merges registry keys and values, written as regedit
+# exports them, into the prefix. The file must be UTF-16 with a byte-order
+# mark: regedit reads a REGEDIT4 file in the ANSI code page, which cannot hold
+# a Japanese name.
+prefix_import() {
+    printf '\xff\xfe' >"$WORK/import.reg"
+    printf 'Windows Registry Editor Version 5.00\n\n%s' "$1" | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE >>"$WORK/import.reg"
+    HOME="$GAME_HOME" timeout 60 "$WINE" regedit /S "Z:${WORK//\//\\}\\import.reg" \
+        || fail "regedit did not take $WORK/import.reg within 60 s"
+    wine_settled
+}
+
+# What the prefix holds before the game runs: anything beyond it the game wrote.
+prefix_snapshot() {
     hkcu >"$WORK/hkcu.before"
     prefix_files >"$WORK/prefix.before"
 }
 
+# With WINE_DESKTOP (WIDTHxHEIGHT) set, the game runs in a Wine virtual
+# desktop of that size, named "nocturo": a screen whose size a Windows
+# program can change.
 game_launch() {
-    (cd "$GAME_HOME" && HOME="$GAME_HOME" exec "$WINE" "$GAME") >"$WORK/game.log" 2>&1 &
+    local desktop=()
+    [ -n "${WINE_DESKTOP:-}" ] && desktop=(explorer "/desktop=nocturo,$WINE_DESKTOP")
+    (cd "$GAME_HOME" && HOME="$GAME_HOME" exec "$WINE" "${desktop[@]}" "$GAME") >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
 }
 

@@ -9,11 +9,17 @@
 //                           at least 240 pixels wide on screen, or "none"
 //   xwatch colour RRGGBB    "X Y" of the first pixel of that colour (rows top down), or "none"
 //   xwatch count RRGGBB X Y W H   how many pixels of that colour lie in the rectangle
+//   xwatch box RRGGBB X Y W H     "X Y W H" of the smallest rectangle holding every pixel of
+//                           that colour in the rectangle, or "none"
 //   xwatch hash X Y W H     a checksum of the pixels in the rectangle
+//   xwatch taskbar H        a task bar H pixels high along the screen's bottom edge, as a
+//                           panel is: a dock window that reserves its strip of the
+//                           screen; "ready" once it is mapped, until killed
 //   xwatch layout           the window's layout and the game's constants as shell
 //                           assignments (needs no display)
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
@@ -106,6 +112,51 @@ int countColour(Display *dpy, unsigned long colour, int x0, int y0, int w, int h
     return 0;
 }
 
+int colourBox(Display *dpy, unsigned long colour, int x0, int y0, int w, int h)
+{
+    const Screenshot shot(dpy);
+    int left = shot.width, top = shot.height, right = -1, bottom = -1;
+    for (int y = std::max(0, y0); y < std::min(shot.height, y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(shot.width, x0 + w); ++x)
+            if (shot.rgb(x, y) == colour) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        std::printf("none\n");
+    else
+        std::printf("%d %d %d %d\n", left, top, right - left + 1, bottom - top + 1);
+    return 0;
+}
+
+int taskBar(Display *dpy, int height)
+{
+    const int screen = DefaultScreen(dpy);
+    const int width = DisplayWidth(dpy, screen), bottom = DisplayHeight(dpy, screen);
+    const Window bar = XCreateSimpleWindow(dpy, RootWindow(dpy, screen), 0, bottom - height, width, height, 0, 0,
+                                           0x808080);
+    const Atom dock = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(dpy, bar, XInternAtom(dpy, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(&dock), 1);
+    // left, right, top, bottom; then the bottom strip's first and last column.
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1};
+    XChangeProperty(dpy, bar, XInternAtom(dpy, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(strut), 12);
+    XChangeProperty(dpy, bar, XInternAtom(dpy, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(strut), 4);
+    XSelectInput(dpy, bar, StructureNotifyMask);
+    XMapWindow(dpy, bar);
+    for (XEvent ev;;) {
+        XNextEvent(dpy, &ev);
+        if (ev.type == MapNotify)
+            break;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (XEvent ev;;)
+        XNextEvent(dpy, &ev);
+}
+
 int hashArea(Display *dpy, int x0, int y0, int w, int h)
 {
     const Screenshot shot(dpy);
@@ -141,7 +192,7 @@ int main(int argc, char **argv)
 {
     if (argc < 2) {
         std::fprintf(stderr, "usage: xwatch bells|cursor|target|layout|colour RRGGBB|count RRGGBB X Y W H|"
-                             "hash X Y W H\n");
+                             "box RRGGBB X Y W H|hash X Y W H|taskbar H\n");
         return 2;
     }
     if (std::strcmp(argv[1], "layout") == 0)
@@ -164,6 +215,11 @@ int main(int argc, char **argv)
     else if (what == "count" && argc == 7)
         status = countColour(dpy, std::strtoul(argv[2], nullptr, 16), std::atoi(argv[3]), std::atoi(argv[4]),
                              std::atoi(argv[5]), std::atoi(argv[6]));
+    else if (what == "box" && argc == 7)
+        status = colourBox(dpy, std::strtoul(argv[2], nullptr, 16), std::atoi(argv[3]), std::atoi(argv[4]),
+                           std::atoi(argv[5]), std::atoi(argv[6]));
+    else if (what == "taskbar" && argc == 3)
+        status = taskBar(dpy, std::atoi(argv[2]));
     else if (what == "hash" && argc == 6)
         status = hashArea(dpy, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     else

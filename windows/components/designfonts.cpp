@@ -10,14 +10,22 @@
 
 namespace {
 
-// In order of preference: the face itself, its Latin name, then the Japanese
-// UI faces of later Windows versions.
-const wchar_t *const kJapaneseFaces[] = {L"ＭＳ Ｐゴシック", L"MS PGothic", L"Yu Gothic UI",
-                                         L"Meiryo UI", L"MS UI Gothic"};
+// In order of preference: the face itself, its Latin name, the Japanese UI
+// faces of later Windows versions, then the proportional Japanese faces a
+// Linux system lends a Wine prefix (the ones the Linux build takes), so that
+// a prefix set up for no Japanese at all still shows every text.
+const wchar_t *const kJapaneseFaces[] = {L"ＭＳ Ｐゴシック", L"MS PGothic", L"Yu Gothic UI", L"Meiryo UI",
+                                         L"MS UI Gothic", L"IPAPGothic", L"VL PGothic", L"Noto Sans CJK JP"};
 const wchar_t *const kArialFaces[] = {L"Arial", L"Liberation Sans"};
 
-int CALLBACK noteFound(const LOGFONTW *, const TEXTMETRICW *, DWORD, LPARAM found)
+// Only a proportional face stands in for the layout's proportional ones: Wine
+// in a Japanese prefix answers for "ＭＳ Ｐゴシック" with a fixed-pitch Gothic,
+// whose wider Latin letters and kana push the memo's lines past its width.
+int CALLBACK noteFound(const LOGFONTW *, const TEXTMETRICW *metrics, DWORD, LPARAM found)
 {
+    // The flag's name says the opposite of what it means: set, the pitch varies.
+    if (!(metrics->tmPitchAndFamily & TMPF_FIXED_PITCH))
+        return 1;
     *reinterpret_cast<bool *>(found) = true;
     return 0;
 }
@@ -54,9 +62,9 @@ const wchar_t *installedFace(const wchar_t *wanted)
 
 }  // namespace
 
-OwnedFont createDesignFont(const layout::Font &font, int dpi)
+OwnedFont createDesignFont(const layout::Font &font, int dpi, int averageWidth)
 {
-    return OwnedFont(CreateFontW(-scaled(font.pixelHeight, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
+    return OwnedFont(CreateFontW(-scaled(font.pixelHeight, dpi), averageWidth, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
                                  font.italic, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                                  installedFace(font.family)));

@@ -31,6 +31,12 @@ int dpiOfWindow(HWND window)
     return systemDpi();
 }
 
+void placeScaled(HWND child, const layout::Rect &design, int dpi)
+{
+    SetWindowPos(child, nullptr, scaled(design.left, dpi), scaled(design.top, dpi), scaled(design.width, dpi),
+                 scaled(design.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 int systemMetricForDpi(int index, int dpi)
 {
     using GetSystemMetricsForDpiFn = int(WINAPI *)(int, UINT);

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "layouttypes.h"
+
 // The layout is drawn at 96 dpi. A window that declares itself per-monitor
 // DPI aware gets no scaling from Windows, so every design pixel is scaled to
 // the window's own DPI here, and again whenever the window moves to a monitor
@@ -18,6 +20,9 @@ inline int scaled(int designPixels, int dpi)
 {
     return MulDiv(designPixels, dpi, kDesignDpi);
 }
+
+// Puts a child window on its rectangle of the layout, at the given DPI.
+void placeScaled(HWND child, const layout::Rect &design, int dpi);
 
 // A system metric (SM_CXICON, ...) at the given DPI.
 int systemMetricForDpi(int index, int dpi);

@@ -2,6 +2,10 @@
 // Copyright 2026 The Nocturo developers
 #include "drawnelement.h"
 
+#include "container.h"
+#include "dpi.h"
+#include "drawnlayer.h"
+
 void DrawnElement::setBounds(int left, int top, int width, int height)
 {
     repaint();
@@ -18,10 +22,20 @@ void DrawnElement::setVisible(bool visible)
         InvalidateRect(host_, &bounds_, FALSE);
 }
 
+int DrawnElement::placeOn(Container &parent, const layout::Rect &design)
+{
+    parent.drawn().add(*this);
+    parent.scaling().join(*this);
+    const int dpi = parent.scaling().dpi();
+    setBounds(scaled(design.left, dpi), scaled(design.top, dpi), scaled(design.width, dpi),
+              scaled(design.height, dpi));
+    return dpi;
+}
+
 void DrawnElement::rescaleBounds(int fromDpi, int toDpi)
 {
-    setBounds(MulDiv(Left(), toDpi, fromDpi), MulDiv(Top(), toDpi, fromDpi), MulDiv(Width(), toDpi, fromDpi),
-              MulDiv(Height(), toDpi, fromDpi));
+    setBounds(MulDiv(left(), toDpi, fromDpi), MulDiv(top(), toDpi, fromDpi), MulDiv(width(), toDpi, fromDpi),
+              MulDiv(height(), toDpi, fromDpi));
 }
 
 void DrawnElement::repaint() const

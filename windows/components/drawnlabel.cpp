@@ -2,17 +2,26 @@
 // Copyright 2026 The Nocturo developers
 #include "drawnlabel.h"
 
+#include <algorithm>
+
 #include "designfonts.h"
 #include "dpi.h"
 
-void DrawnLabel::configure(const layout::Label &label, int dpi)
+namespace {
+COLORREF colourNow(const layout::Colour &colour)
 {
+    return colour.system >= 0 ? GetSysColor(colour.system) : colour.rgb;
+}
+}  // namespace
+
+void DrawnLabel::create(Container &parent, const layout::Label &label)
+{
+    const int dpi = dpi_ = placeOn(parent, label.bounds);
     designFont_ = label.font;
+    designHeight_ = label.bounds.height;
     font_ = createDesignFont(label.font, dpi);
-    text_ = label.text.set ? label.text.rgb : GetSysColor(COLOR_WINDOWTEXT);
-    back_ = label.back.set ? std::optional<COLORREF>(label.back.rgb) : std::nullopt;
-    setBounds(scaled(label.bounds.left, dpi), scaled(label.bounds.top, dpi), scaled(label.bounds.width, dpi),
-              scaled(label.bounds.height, dpi));
+    text_ = label.text.set ? label.text : layout::Colour{true, 0, COLOR_WINDOWTEXT};
+    back_ = label.back;
     setVisible(label.visible);
     setCaption(label.caption);
 }
@@ -20,6 +29,7 @@ void DrawnLabel::configure(const layout::Label &label, int dpi)
 void DrawnLabel::rescale(int fromDpi, int toDpi)
 {
     rescaleBounds(fromDpi, toDpi);
+    dpi_ = toDpi;
     font_ = createDesignFont(designFont_, toDpi);
     fitToText();
 }
@@ -36,19 +46,23 @@ void DrawnLabel::fitToText()
     Selection font(screen, font_.get());
     SIZE size{};
     GetTextExtentPoint32W(screen, caption_.c_str(), int(caption_.size()), &size);
-    setBounds(Left(), Top(), size.cx, size.cy);
+    // An italic last letter reaches past its advance (a negative C width).
+    ABC last{};
+    if (!caption_.empty() && GetCharABCWidthsW(screen, caption_.back(), caption_.back(), &last) && last.abcC < 0)
+        size.cx -= last.abcC;
+    setBounds(left(), top(), size.cx, std::max<int>(size.cy, scaled(designHeight_, dpi_)));
 }
 
 void DrawnLabel::paint(HDC dc) const
 {
     const RECT &r = bounds();
-    if (back_) {
-        const OwnedBrush back(CreateSolidBrush(*back_));
+    if (back_.set) {
+        const OwnedBrush back(CreateSolidBrush(colourNow(back_)));
         FillRect(dc, &r, back.get());
     }
     Selection font(dc, font_.get());
     const int oldMode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF oldColour = SetTextColor(dc, text_);
+    const COLORREF oldColour = SetTextColor(dc, colourNow(text_));
     ExtTextOutW(dc, r.left, r.top, ETO_CLIPPED, &r, caption_.c_str(), UINT(caption_.size()), nullptr);
     SetTextColor(dc, oldColour);
     SetBkMode(dc, oldMode);

@@ -11,14 +11,14 @@ void DrawnLayer::add(DrawnElement &element)
 void DrawnLayer::paint(HDC dc) const
 {
     for (const DrawnElement *element : elements_)
-        if (element->Visible())
+        if (element->visible())
             element->paint(dc);
 }
 
 DrawnElement *DrawnLayer::elementAt(POINT point) const
 {
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
-        if ((*it)->Visible() && PtInRect(&(*it)->bounds(), point))
+        if ((*it)->visible() && PtInRect(&(*it)->bounds(), point))
             return *it;
     return nullptr;
 }

@@ -2,10 +2,12 @@
 // Copyright 2026 The Nocturo developers
 #include "enabletimer.h"
 
-void EnableTimer::attach(HWND window, UINT_PTR id)
+#include "controlrouter.h"
+
+void EnableTimer::create(Container &owner)
 {
-    window_ = window;
-    id_ = id;
+    window_ = owner.router().window();
+    id_ = owner.router().addTimer([this] { tick(); });
 }
 
 void EnableTimer::setEnabled(bool enabled)

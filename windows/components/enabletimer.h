@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "container.h"
+
 // A repeating message-based timer driven by an enabled flag. Enabling a timer
 // that is already enabled changes nothing: the pending tick is neither
 // restarted nor postponed. SetTimer on a running timer restarts its count,
@@ -13,20 +15,20 @@
 class EnableTimer
 {
 public:
-    // The window whose message loop delivers the ticks, and the timer's id there.
-    void attach(HWND window, UINT_PTR id);
-    UINT_PTR id() const { return id_; }
+    // A timer of the form the container belongs to, whose message loop
+    // delivers the ticks.
+    void create(Container &owner);
 
-    bool Enabled() const { return enabled_; }
+    bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    int Interval() const { return interval_; }
+    int interval() const { return interval_; }
     void setInterval(int msec);
 
     std::function<void()> OnTimer;
-    // Called by the window for each WM_TIMER with this timer's id.
-    void tick();
 
 private:
+    void tick();
+
     HWND window_ = nullptr;
     UINT_PTR id_ = 0;
     int interval_ = 1000;

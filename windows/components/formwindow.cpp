@@ -8,19 +8,12 @@
 
 #include "dpi.h"
 #include "gdi.h"
-#include "glyphbutton.h"
 #include "windowclass.h"
 
 namespace {
 const wchar_t kFormClass[] = L"TfrmMain";
 constexpr DWORD kFramedStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kBorderlessStyle = WS_POPUP | WS_CLIPCHILDREN;
-// Posted to itself to ask for the held bounds again, outside the window
-// manager's own move.
-constexpr UINT kHoldBounds = WM_APP + 1;
-// Enough for a window manager that is still busy with the old frame; not a
-// fight with one that will not let the window have the screen.
-constexpr int kMostReasserts = 3;
 
 std::wstring &applicationTitle()
 {
@@ -28,12 +21,12 @@ std::wstring &applicationTitle()
     return title;
 }
 
-RECT primaryMonitor(bool workArea)
+RECT primaryScreen()
 {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
-    return workArea ? info.rcWork : info.rcMonitor;
+    return info.rcMonitor;
 }
 }  // namespace
 
@@ -54,11 +47,12 @@ void FormWindow::createWindow(const layout::Form &form)
     design_ = form;
     color_ = GetSysColor(COLOR_BTNFACE);
     caption_ = form.caption;
-    const RECT work = primaryMonitor(true);
-    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, form.caption, kFramedStyle, work.left, work.top,
+    const RECT screen = primaryScreen();
+    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, form.caption, kFramedStyle, screen.left, screen.top,
                             form.bounds.width, form.bounds.height, nullptr, nullptr, GetModuleHandleW(nullptr),
                             this);
-    dpi_ = dpiOfWindow(hwnd_);
+    scaling_.start(dpiOfWindow(hwnd_));
+    router_.start(hwnd_);
     drawn_.setHost(hwnd_);
     applyIcon();
 }
@@ -66,24 +60,23 @@ void FormWindow::createWindow(const layout::Form &form)
 void FormWindow::applyIcon()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    auto load = [&](int metric) {
-        const int side = systemMetricForDpi(metric, dpi_);
-        return static_cast<HICON>(LoadImageW(instance, design_.icon, IMAGE_ICON, side, side, LR_SHARED));
+    auto set = [&](WPARAM which, int metric) {
+        const int side = systemMetricForDpi(metric, dpi());
+        const HANDLE icon = LoadImageW(instance, design_.icon, IMAGE_ICON, side, side, LR_SHARED);
+        SendMessageW(hwnd_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
     };
-    bigIcon_ = load(SM_CXICON);
-    smallIcon_ = load(SM_CXSMICON);
-    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    set(ICON_BIG, SM_CXICON);
+    set(ICON_SMALL, SM_CXSMICON);
 }
 
-int FormWindow::Width() const
+int FormWindow::outerWidth() const
 {
     RECT r;
     GetWindowRect(hwnd_, &r);
     return r.right - r.left;
 }
 
-int FormWindow::Height() const
+int FormWindow::outerHeight() const
 {
     RECT r;
     GetWindowRect(hwnd_, &r);
@@ -108,14 +101,21 @@ void FormWindow::setBorderless()
     SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
+bool FormWindow::borderless() const
+{
+    return !(GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CAPTION);
+}
+
 void FormWindow::setOuterBounds(const RECT &bounds)
 {
-    heldBounds_ = bounds;
-    reasserted_ = 0;
-    SetWindowPos(hwnd_, HWND_TOP, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                 SWP_FRAMECHANGED);
+    held_.hold(hwnd_, bounds);
     // Where the old frame was is client area now: paint all of it anew.
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+RECT FormWindow::screenBounds() const
+{
+    return primaryScreen();
 }
 
 void FormWindow::setPointerHidden(bool hidden)
@@ -130,18 +130,17 @@ void FormWindow::setPointerHidden(bool hidden)
 
 void FormWindow::showCentred(int showCommand)
 {
-    const RECT work = primaryMonitor(true);
-    const int width = scaled(design_.bounds.width, dpi_);
-    const int height = scaled(design_.bounds.height, dpi_);
+    // On the screen, not its work area: a task bar does not move the window,
+    // as it does not on the design's platform.
+    const RECT screen = primaryScreen();
+    const int width = scaled(design_.bounds.width, dpi());
+    const int height = scaled(design_.bounds.height, dpi());
     // Where the window is larger than the screen, its top-left corner stays on it.
-    const int left = std::max<int>(work.left, work.left + (work.right - work.left - width) / 2);
-    const int top = std::max<int>(work.top, work.top + (work.bottom - work.top - height) / 2);
+    const int left = std::max<int>(screen.left, screen.left + (screen.right - screen.left - width) / 2);
+    const int top = std::max<int>(screen.top, screen.top + (screen.bottom - screen.top - height) / 2);
     SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(hwnd_, showCommand);
-    if (HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE)) {
-        savedFocus_ = first;
-        SetFocus(first);
-    }
+    keys_.focusFirst(hwnd_);
     UpdateWindow(hwnd_);
 }
 
@@ -152,13 +151,7 @@ void FormWindow::close()
 
 bool FormWindow::isDialogMessage(MSG &message)
 {
-    return IsDialogMessageW(hwnd_, &message) != FALSE;
-}
-
-void FormWindow::addTimer(EnableTimer &timer)
-{
-    timer.attach(hwnd_, timers_.size() + 1);
-    timers_.push_back(&timer);
+    return keys_.isDialogMessage(hwnd_, message);
 }
 
 LRESULT CALLBACK FormWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -167,7 +160,8 @@ LRESULT CALLBACK FormWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, L
         auto *create = reinterpret_cast<CREATESTRUCTW *>(lParam);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    if (!of(hwnd))
+    FormWindow *self = of(hwnd);
+    if (!self)
         return DefWindowProcW(hwnd, message, wParam, lParam);
     switch (message) {
         HANDLE_MSG(hwnd, WM_ERASEBKGND, OnEraseBkgnd);
@@ -179,28 +173,19 @@ LRESULT CALLBACK FormWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, L
         HANDLE_MSG(hwnd, WM_MBUTTONDOWN, OnMButtonDown);
         HANDLE_MSG(hwnd, WM_MBUTTONDBLCLK, OnMButtonDown);
         HANDLE_MSG(hwnd, WM_SETCURSOR, OnSetCursor);
-        HANDLE_MSG(hwnd, WM_COMMAND, OnCommand);
-        HANDLE_MSG(hwnd, WM_TIMER, OnTimer);
-        HANDLE_MSG(hwnd, WM_GETDLGCODE, OnGetDlgCode);
-        HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
+        HANDLE_MSG(hwnd, WM_DISPLAYCHANGE, OnDisplayChange);
         HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
-        HANDLE_MSG(hwnd, WM_WINDOWPOSCHANGED, OnWindowPosChanged);
-    case kHoldBounds:
-        if (const auto &held = of(hwnd)->heldBounds_)
-            SetWindowPos(hwnd, HWND_TOP, held->left, held->top, held->right - held->left,
-                         held->bottom - held->top, 0);
-        return 0;
-    case DM_GETDEFID: {
-        // The focused push button is the default one: Enter presses it.
-        HWND focus = GetFocus();
-        if (GlyphButton::fromHandle(focus))
-            return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
-        return 0;
-    }
     case WM_DPICHANGED:
-        of(hwnd)->dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+        self->dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;
     }
+    // The concerns that live in units of their own.
+    if (const auto done = self->router_.route(message, wParam, lParam))
+        return *done;
+    if (const auto done = self->keys_.handle(hwnd, message, wParam, lParam))
+        return *done;
+    if (const auto done = self->held_.handle(hwnd, message, wParam, lParam))
+        return *done;
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -250,13 +235,13 @@ void FormWindow::mouseDown(MouseButton button, bool doubleClick, UINT keys, POIN
     // A disabled child window (the memo) hands its presses to this window,
     // but it still lies above every drawn element: they are not the window's
     // drawn elements' to take.
-    const HWND child = ChildWindowFromPointEx(handle(), at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-    const bool overChild = child && child != handle();
+    const HWND child = ChildWindowFromPointEx(hwnd_, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    const bool overChild = child && child != hwnd_;
     // The second press of a double-click arrives as a double-click message:
     // on an element it is a press like the first.
     if (DrawnElement *element = overChild ? nullptr : drawn_.elementAt(at)) {
         if (element->OnMouseDown)
-            element->OnMouseDown(button, keys, at.x - element->Left(), at.y - element->Top());
+            element->OnMouseDown(button, keys, at.x - element->left(), at.y - element->top());
         return;
     }
     if (doubleClick && button == MouseButton::Left && OnDblClick)
@@ -265,66 +250,18 @@ void FormWindow::mouseDown(MouseButton button, bool doubleClick, UINT keys, POIN
 
 BOOL FormWindow::OnSetCursor(HWND hwnd, HWND under, UINT hitTest, UINT mouseMessage)
 {
-    FormWindow *self = of(hwnd);
     // Asked for a child too (the panel, its buttons): they keep their arrow.
-    if (self->pointerHidden_ && under == hwnd && hitTest == HTCLIENT) {
+    if (of(hwnd)->pointerHidden_ && under == hwnd && hitTest == HTCLIENT) {
         SetCursor(nullptr);
         return TRUE;
     }
     return BOOL(FORWARD_WM_SETCURSOR(hwnd, under, hitTest, mouseMessage, DefWindowProcW));
 }
 
-void FormWindow::OnCommand(HWND, int, HWND control, UINT code)
+void FormWindow::OnDisplayChange(HWND hwnd, UINT, UINT, UINT)
 {
-    if (GlyphButton *button = GlyphButton::fromHandle(control))
-        button->notify(code);
-}
-
-void FormWindow::OnTimer(HWND hwnd, UINT id)
-{
-    for (EnableTimer *timer : of(hwnd)->timers_)
-        if (timer->id() == id)
-            timer->tick();
-}
-
-UINT FormWindow::OnGetDlgCode(HWND, LPMSG)
-{
-    return DLGC_WANTCHARS;  // keys on the bare window are its own: no mnemonics
-}
-
-void FormWindow::OnActivate(HWND hwnd, UINT state, HWND, BOOL minimized)
-{
-    // As a dialog box does: the focused control gets the focus back when the
-    // window is activated again, instead of the window itself.
-    FormWindow *self = of(hwnd);
-    if (state == WA_INACTIVE) {
-        // No focus at all means it has already gone with the activation (Wine
-        // drops it first): keep the control that had it before.
-        if (HWND focus = GetFocus())
-            self->savedFocus_ = IsChild(hwnd, focus) ? focus : nullptr;
-    } else if (!minimized && self->savedFocus_ && IsWindowVisible(self->savedFocus_)) {
-        SetFocus(self->savedFocus_);
-    } else {
-        FORWARD_WM_ACTIVATE(hwnd, state, nullptr, minimized, DefWindowProcW);
-    }
-}
-
-void FormWindow::OnWindowPosChanged(HWND hwnd, const LPWINDOWPOS position)
-{
-    // Under Wine, a window manager still taking the old frame off can answer
-    // with the old size after the playing field asked for the whole screen;
-    // ask again, a few times at most.
-    FormWindow *self = of(hwnd);
-    if (self->heldBounds_ && !(position->flags & SWP_NOSIZE && position->flags & SWP_NOMOVE)) {
-        const RECT &held = *self->heldBounds_;
-        RECT now;
-        GetWindowRect(hwnd, &now);
-        if (!EqualRect(&now, &held) && self->reasserted_ < kMostReasserts) {
-            ++self->reasserted_;
-            PostMessageW(hwnd, kHoldBounds, 0, 0);
-        }
-    }
-    FORWARD_WM_WINDOWPOSCHANGED(hwnd, position, DefWindowProcW);
+    if (FormWindow *self = of(hwnd); self->OnScreenChange)
+        self->OnScreenChange();
 }
 
 void FormWindow::OnDestroy(HWND)
@@ -334,9 +271,7 @@ void FormWindow::OnDestroy(HWND)
 
 void FormWindow::dpiChanged(int newDpi, const RECT &suggested)
 {
-    const int old = dpi_;
-    dpi_ = newDpi;
-    rescale(old, newDpi);
+    scaling_.change(newDpi);
     applyIcon();
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

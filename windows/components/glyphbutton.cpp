@@ -5,11 +5,11 @@
 #include <iterator>
 #include <string>
 
+#include "controlrouter.h"
 #include "designfonts.h"
 #include "dpi.h"
 
 namespace {
-const wchar_t kButtonProperty[] = L"Nocturo.GlyphButton";
 // Pixels of this colour in the strips are transparent.
 constexpr COLORREF kTransparentKey = RGB(255, 0, 255);
 constexpr int kDesignGlyph = 16;
@@ -24,15 +24,17 @@ GlyphButton::~GlyphButton()
         ImageList_Destroy(images_);
 }
 
-void GlyphButton::create(HWND parent, const layout::Button &button, int dpi, int id)
+void GlyphButton::create(Container &parent, const layout::Button &button)
 {
     design_ = button;
+    parent.scaling().join(*this);
+    const int dpi = parent.scaling().dpi();
+    const int id = parent.router().addControl([this](UINT code) { notify(code); });
     hwnd_ = CreateWindowExW(0, WC_BUTTONW, button.caption,
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY,
-                            scaled(button.bounds.left, dpi), scaled(button.bounds.top, dpi),
-                            scaled(button.bounds.width, dpi), scaled(button.bounds.height, dpi), parent,
-                            reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), nullptr);
-    SetPropW(hwnd_, kButtonProperty, this);
+                            0, 0, 0, 0, parent.handle(), reinterpret_cast<HMENU>(INT_PTR(id)),
+                            GetModuleHandleW(nullptr), nullptr);
+    placeScaled(hwnd_, button.bounds, dpi);
     font_ = createDesignFont(button.font, dpi);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     applyPicture(dpi);
@@ -40,9 +42,7 @@ void GlyphButton::create(HWND parent, const layout::Button &button, int dpi, int
 
 void GlyphButton::rescale(int, int toDpi)
 {
-    const layout::Rect &b = design_.bounds;
-    SetWindowPos(hwnd_, nullptr, scaled(b.left, toDpi), scaled(b.top, toDpi), scaled(b.width, toDpi),
-                 scaled(b.height, toDpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    placeScaled(hwnd_, design_.bounds, toDpi);
     font_ = createDesignFont(design_.font, toDpi);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
     applyPicture(toDpi);
@@ -83,11 +83,6 @@ void GlyphButton::applyPicture(int dpi)
     ImageList_AddMasked(images_, row.get(), kTransparentKey);
     BUTTON_IMAGELIST list{images_, {scaled(4, dpi), 0, 0, 0}, BUTTON_IMAGELIST_ALIGN_LEFT};
     SendMessageW(hwnd_, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&list));
-}
-
-GlyphButton *GlyphButton::fromHandle(HWND control)
-{
-    return control ? static_cast<GlyphButton *>(GetPropW(control, kButtonProperty)) : nullptr;
 }
 
 void GlyphButton::notify(UINT code)

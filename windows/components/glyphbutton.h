@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "container.h"
+#include "dpiscaling.h"
 #include "gdi.h"
 #include "layouttypes.h"
 
@@ -17,7 +19,7 @@
 // it takes an image list, one image per state, beside its caption. The strip
 // comes from the resources at 1x and 2x and is scaled to the DPI. The
 // focused button is drawn as the default one, since Enter presses it.
-class GlyphButton
+class GlyphButton : public Scalable
 {
 public:
     GlyphButton() = default;
@@ -25,18 +27,17 @@ public:
     GlyphButton(const GlyphButton &) = delete;
     GlyphButton &operator=(const GlyphButton &) = delete;
 
-    void create(HWND parent, const layout::Button &button, int dpi, int id);
-    void rescale(int fromDpi, int toDpi);
+    // Creates the button on its parent, after the buttons already there in
+    // tab order.
+    void create(Container &parent, const layout::Button &button);
+    void rescale(int fromDpi, int toDpi) override;
     HWND handle() const { return hwnd_; }
 
     std::function<void()> OnClick;
 
-    // The button under a WM_COMMAND's control handle, or null.
-    static GlyphButton *fromHandle(HWND control);
-    // Handles the button's notification: a click, or the focus coming or going.
-    void notify(UINT code);
-
 private:
+    // The button's notification: a click, or the focus coming or going.
+    void notify(UINT code);
     void applyPicture(int dpi);
 
     HWND hwnd_ = nullptr;

@@ -4,15 +4,14 @@
 
 #include "dpi.h"
 
-void HatchedShape::configure(const layout::Shape &shape, int dpi)
+void HatchedShape::create(Container &parent, const layout::Shape &shape)
 {
+    const int dpi = placeOn(parent, shape.bounds);
     penColor_ = shape.pen.set ? shape.pen.rgb : RGB(0, 0, 0);
     designPenWidth_ = shape.penWidth;
     penWidth_ = scaled(shape.penWidth, dpi);
     const COLORREF brushColor = shape.brush.set ? shape.brush.rgb : RGB(255, 255, 255);
     brush_.reset(shape.hatch >= 0 ? CreateHatchBrush(shape.hatch, brushColor) : CreateSolidBrush(brushColor));
-    setBounds(scaled(shape.bounds.left, dpi), scaled(shape.bounds.top, dpi), scaled(shape.bounds.width, dpi),
-              scaled(shape.bounds.height, dpi));
     setVisible(shape.visible);
 }
 

@@ -15,10 +15,10 @@
 class HatchedShape : public DrawnElement
 {
 public:
-    // Takes the shape's colours and hatch from the layout, its bounds and
-    // outline width scaled to the DPI.
-    void configure(const layout::Shape &shape, int dpi);
-    void rescale(int fromDpi, int toDpi);
+    // Puts the shape on its parent with the layout's colours and hatch, its
+    // bounds and outline width scaled to the DPI.
+    void create(Container &parent, const layout::Shape &shape);
+    void rescale(int fromDpi, int toDpi) override;
 
     void paint(HDC dc) const override;
 

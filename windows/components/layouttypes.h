@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-// The shapes of the constants that windows/layout.py generates from main.ui.
+// The shapes of the constants that tools/layout.py generates from main.ui.
 // Places and sizes are design pixels (96 dpi): Left, Top from the parent's
 // client area, Width, Height of the window its outer size.
 namespace layout {
@@ -20,10 +20,12 @@ struct Font {
 };
 
 // A colour the layout sets, or none where the element takes its parent's or
-// the system's.
+// the system's. A system colour (a COLOR_* index, else -1) follows the user's
+// colour scheme; rgb is what a toolkit without it shows.
 struct Colour {
     bool set;
     COLORREF rgb;
+    int system;
 };
 
 struct Form {

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 #include <uxtheme.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "designfonts.h"
@@ -33,6 +34,21 @@ bool mayBreakBefore(std::wstring_view text, size_t at)
 {
     const wchar_t before = text[at - 1], here = text[at];
     return before == L' ' || (here != L' ' && (isWide(before) || isWide(here)));
+}
+
+// Calls each(paragraph) for the text's paragraphs, until it returns false.
+template <typename Each>
+void forEachParagraph(std::wstring_view text, Each each)
+{
+    for (;;) {
+        const size_t end = text.find(L'\n');
+        std::wstring_view paragraph = text.substr(0, end);
+        if (!paragraph.empty() && paragraph.back() == L'\r')
+            paragraph.remove_suffix(1);
+        if (!each(paragraph) || end == std::wstring_view::npos)
+            return;
+        text.remove_prefix(end + 1);
+    }
 }
 
 // Calls draw(line) for each line of one paragraph wrapped at `width`: the
@@ -88,32 +104,69 @@ LRESULT CALLBACK Memo::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void Memo::create(HWND parent, const layout::Memo &memo, int dpi)
+void Memo::create(Container &parent, const layout::Memo &memo)
 {
     static const ATOM registered = registerWindowClass(kMemoClass, &Memo::procedure);
     (void)registered;
     design_ = memo;
-    dpi_ = dpi;
-    font_ = createDesignFont(memo.font, dpi);
+    parent.scaling().join(*this);
+    const int dpi = dpi_ = parent.scaling().dpi();
     // The window text is the memo's text, as an edit box's is: where screen
     // readers and other accessibility tools read it.
     hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, kMemoClass, memo.text, WS_CHILD | WS_VISIBLE | WS_DISABLED,
-                            scaled(memo.bounds.left, dpi), scaled(memo.bounds.top, dpi),
-                            scaled(memo.bounds.width, dpi), scaled(memo.bounds.height, dpi), parent, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+                            0, 0, 0, 0, parent.handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    placeScaled(hwnd_, memo.bounds, dpi);
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     // The classic sunken edge, not the visual style's flat line.
     SetWindowTheme(hwnd_, L"", L"");
+    fitFont();
 }
 
 void Memo::rescale(int, int toDpi)
 {
     dpi_ = toDpi;
-    font_ = createDesignFont(design_.font, toDpi);
-    const layout::Rect &b = design_.bounds;
-    SetWindowPos(hwnd_, nullptr, scaled(b.left, toDpi), scaled(b.top, toDpi), scaled(b.width, toDpi),
-                 scaled(b.height, toDpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    placeScaled(hwnd_, design_.bounds, toDpi);
+    fitFont();
     InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+RECT Memo::textArea() const
+{
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    // The edge's width, from the outer rectangle to the client area.
+    RECT outer;
+    GetWindowRect(hwnd_, &outer);
+    POINT corner{outer.left, outer.top};
+    ScreenToClient(hwnd_, &corner);
+    const int inset = scaled(kTextInset, dpi_);
+    return {inset + corner.x, inset + corner.y, client.right - inset - corner.x, client.bottom};
+}
+
+void Memo::fitFont()
+{
+    // Each line of the layout fits the box in the designed face. A face found
+    // in its place that is wider would wrap lines and push the last ones out
+    // of the box: measured, it is drawn narrower until every line fits again.
+    const int width = textArea().right - textArea().left;
+    int average = 0;
+    for (;;) {
+        font_ = createDesignFont(design_.font, dpi_, average);
+        ScreenDc screen;
+        Selection font(screen, font_.get());
+        int widest = 0;
+        forEachParagraph(design_.text, [&](std::wstring_view paragraph) {
+            SIZE size{};
+            GetTextExtentPoint32W(screen, paragraph.data(), int(paragraph.size()), &size);
+            widest = std::max<int>(widest, size.cx);
+            return true;
+        });
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen, &metrics);
+        if (widest <= width || metrics.tmAveCharWidth <= 1)
+            return;
+        average = std::min<int>(metrics.tmAveCharWidth - 1, MulDiv(metrics.tmAveCharWidth, width, widest));
+    }
 }
 
 void Memo::paint(HDC dc) const
@@ -123,14 +176,7 @@ void Memo::paint(HDC dc) const
     const OwnedBrush base(
         CreateSolidBrush(design_.disabledBase.set ? design_.disabledBase.rgb : GetSysColor(COLOR_BTNFACE)));
     FillRect(dc, &client, base.get());
-
-    // The edge's width, from the outer rectangle to the client area.
-    RECT outer;
-    GetWindowRect(hwnd_, &outer);
-    POINT corner{outer.left, outer.top};
-    ScreenToClient(hwnd_, &corner);
-    const int padding = scaled(kTextInset, dpi_) + corner.x;
-    const int left = padding, width = client.right - 2 * padding;
+    const RECT area = textArea();
 
     Selection font(dc, font_.get());
     TEXTMETRICW metrics{};
@@ -140,22 +186,15 @@ void Memo::paint(HDC dc) const
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour =
         SetTextColor(dc, design_.disabledText.set ? design_.disabledText.rgb : GetSysColor(COLOR_GRAYTEXT));
-    int top = scaled(kTextInset, dpi_) + corner.y;
+    int top = area.top;
     auto draw = [&](std::wstring_view line) {
-        ExtTextOutW(dc, left, top, ETO_CLIPPED, &client, line.data(), UINT(line.size()), nullptr);
+        ExtTextOutW(dc, area.left, top, ETO_CLIPPED, &client, line.data(), UINT(line.size()), nullptr);
         top += pitch;
     };
-    std::wstring_view rest(design_.text);
-    while (top < client.bottom) {
-        const size_t end = rest.find(L'\n');
-        std::wstring_view paragraph = rest.substr(0, end);
-        if (!paragraph.empty() && paragraph.back() == L'\r')
-            paragraph.remove_suffix(1);
-        wrap(dc, paragraph, width, draw);
-        if (end == std::wstring_view::npos)
-            break;
-        rest.remove_prefix(end + 1);
-    }
+    forEachParagraph(design_.text, [&](std::wstring_view paragraph) {
+        wrap(dc, paragraph, area.right - area.left, draw);
+        return top < area.bottom;
+    });
     SetTextColor(dc, oldColour);
     SetBkMode(dc, oldMode);
 }

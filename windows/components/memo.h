@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "container.h"
+#include "dpiscaling.h"
 #include "gdi.h"
 #include "layouttypes.h"
 
@@ -16,21 +18,25 @@
 // would fall out of the fixed-size box; this memo is a window of its own that
 // lays out and paints its text. Being disabled, it takes neither the focus
 // nor the mouse, and its text cannot be selected or edited. Its text lies as
-// far from the outer edge as in the other build's memo.
-class Memo
+// far from the outer edge as in the other build's memo, and a face wider
+// than the designed one is drawn narrower so each line still fits.
+class Memo : public Scalable
 {
 public:
-    void create(HWND parent, const layout::Memo &memo, int dpi);
-    void rescale(int fromDpi, int toDpi);
+    void create(Container &parent, const layout::Memo &memo);
+    void rescale(int fromDpi, int toDpi) override;
     HWND handle() const { return hwnd_; }
 
-    bool Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
+    bool visible() const { return IsWindowVisible(hwnd_) != FALSE; }
     void setVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
 
 private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static void OnPaint(HWND hwnd);
     void paint(HDC dc) const;
+    // Where the lines go, in client coordinates.
+    RECT textArea() const;
+    void fitFont();
 
     HWND hwnd_ = nullptr;
     layout::Memo design_{};

@@ -42,28 +42,28 @@ LRESULT CALLBACK WindowedPanel::procedure(HWND hwnd, UINT message, WPARAM wParam
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void WindowedPanel::create(HWND parent, const layout::Panel &panel, int dpi)
+void WindowedPanel::create(Container &parent, const layout::Panel &panel)
 {
     static const ATOM registered = registerWindowClass(kPanelClass, &WindowedPanel::procedure, 0,
                                                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     (void)registered;
     design_ = panel;
+    scaling_ = &parent.scaling();
+    router_ = &parent.router();
+    scaling_->join(*this);
     // WS_EX_CONTROLPARENT: the parent's dialog keys (Tab, Enter) reach into it.
     // Without a caption to draw, the window text only names the panel for accessibility tools.
     hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, panel.name,
                             WS_CHILD | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
-                            scaled(panel.bounds.left, dpi), scaled(panel.bounds.top, dpi),
-                            scaled(panel.bounds.width, dpi), scaled(panel.bounds.height, dpi), parent, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+                            0, 0, 0, 0, parent.handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    placeScaled(hwnd_, panel.bounds, scaling_->dpi());
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     drawn_.setHost(hwnd_);
 }
 
 void WindowedPanel::rescale(int, int toDpi)
 {
-    const layout::Rect &b = design_.bounds;
-    SetWindowPos(hwnd_, nullptr, scaled(b.left, toDpi), scaled(b.top, toDpi), scaled(b.width, toDpi),
-                 scaled(b.height, toDpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    placeScaled(hwnd_, design_.bounds, toDpi);
 }
 
 void WindowedPanel::setVisible(bool visible)

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "container.h"
+#include "dpiscaling.h"
 #include "drawnlayer.h"
 #include "layouttypes.h"
 
@@ -11,18 +13,21 @@
 // element of its parent, takes presses and double-clicks on its bare surface
 // (they do nothing), shows the arrow pointer, and paints the button face
 // colour and its own drawn labels. Its buttons' notifications go on to the
-// parent window, which owns the handlers. Hiding the panel takes the keyboard
+// form, which routes them by id. Hiding the panel takes the keyboard
 // focus out of it: Windows leaves the focus on a hidden button, which would
 // still answer Space and Enter.
-class WindowedPanel
+class WindowedPanel : public Container, public Scalable
 {
 public:
-    void create(HWND parent, const layout::Panel &panel, int dpi);
-    void rescale(int fromDpi, int toDpi);
-    HWND handle() const { return hwnd_; }
-    DrawnLayer &drawn() { return drawn_; }
+    void create(Container &parent, const layout::Panel &panel);
+    void rescale(int fromDpi, int toDpi) override;
 
-    bool Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
+    HWND handle() const override { return hwnd_; }
+    DrawnLayer &drawn() override { return drawn_; }
+    DpiScaling &scaling() override { return *scaling_; }
+    ControlRouter &router() override { return *router_; }
+
+    bool visible() const { return IsWindowVisible(hwnd_) != FALSE; }
     void setVisible(bool visible);
 
 private:
@@ -31,4 +36,6 @@ private:
     HWND hwnd_ = nullptr;
     layout::Panel design_{};
     DrawnLayer drawn_;
+    DpiScaling *scaling_ = nullptr;
+    ControlRouter *router_ = nullptr;
 };

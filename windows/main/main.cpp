@@ -11,9 +11,6 @@ TfrmMain *frmMain = nullptr;
 
 namespace {
 constexpr COLORREF kPlayfieldColor = RGB(0, 0, 0);
-constexpr int kExitHintBottomGap = 10;
-// Button ids, clear of IDOK and IDCANCEL, which the dialog keys send.
-constexpr int kFirstButtonId = 100;
 
 int msecsSinceMidnight()
 {
@@ -21,33 +18,43 @@ int msecsSinceMidnight()
     GetLocalTime(&now);
     return ((now.wHour * 60 + now.wMinute) * 60 + now.wSecond) * 1000 + now.wMilliseconds;
 }
+
+// What the placement rule works with, read from the window at the moment of use.
+rules::Extent outerExtent(const TfrmMain *f)
+{
+    return {f->outerWidth(), f->outerHeight()};
+}
+
+rules::Extent targetExtent(const TfrmMain *f)
+{
+    return {f->TPaper.width(), f->TPaper.height()};
+}
+
+// Whether the target still lies where PlaceTarget could have put it.
+bool targetWithinRanges()
+{
+    const TfrmMain *f = frmMain;
+    return rules::withinPlacementRange({f->TPaper.left(), f->TPaper.top()}, outerExtent(f), targetExtent(f));
+}
 }  // namespace
 
 TfrmMain::TfrmMain()
 {
     createWindow(layout::frmMain);
-    const int dpi = this->dpi();
-
-    // In the layout's creation order: later drawn elements lie on top.
-    TPaper.configure(layout::TPaper, dpi);
-    drawn().add(TPaper);
-    lblGuide.configure(layout::lblGuide, dpi);
-    drawn().add(lblGuide);
-    lblExit.configure(layout::lblExit, dpi);
-    drawn().add(lblExit);
-    Panel1.create(handle(), layout::Panel1, dpi);
-    Label1.configure(layout::Label1, dpi);
-    Panel1.drawn().add(Label1);
-    Label2.configure(layout::Label2, dpi);
-    Panel1.drawn().add(Label2);
-    Label3.configure(layout::Label3, dpi);
-    Panel1.drawn().add(Label3);
-    // Tab follows the order of creation, which follows main.ui's tab order.
+    // In the layout's creation order: later drawn elements lie on top, and
+    // the buttons' tab order is the order they are created in.
     static_assert(layout::btnStart.tabIndex < layout::btnExit.tabIndex);
-    btnStart.create(Panel1.handle(), layout::btnStart, dpi, kFirstButtonId + layout::btnStart.tabIndex);
-    btnExit.create(Panel1.handle(), layout::btnExit, dpi, kFirstButtonId + layout::btnExit.tabIndex);
-    MemoGuidance.create(handle(), layout::MemoGuidance, dpi);
-    addTimer(Timer1);
+    TPaper.create(*this, layout::TPaper);
+    lblGuide.create(*this, layout::lblGuide);
+    lblExit.create(*this, layout::lblExit);
+    Panel1.create(*this, layout::Panel1);
+    Label1.create(Panel1, layout::Label1);
+    Label2.create(Panel1, layout::Label2);
+    Label3.create(Panel1, layout::Label3);
+    btnStart.create(Panel1, layout::btnStart);
+    btnExit.create(Panel1, layout::btnExit);
+    MemoGuidance.create(*this, layout::MemoGuidance);
+    Timer1.create(*this);
     Timer1.setInterval(rules::kHitPause);
 
     TPaper.OnMouseDown = [this](MouseButton button, UINT keys, int x, int y) {
@@ -57,22 +64,9 @@ TfrmMain::TfrmMain()
     btnStart.OnClick = [this] { btnStartClick(&btnStart); };
     btnExit.OnClick = [this] { btnExitClick(&btnExit); };
     OnDblClick = [this] { FormDblClick(this); };
+    OnScreenChange = [this] { followScreen(); };
 
     FormCreate(this);
-}
-
-void TfrmMain::rescale(int fromDpi, int toDpi)
-{
-    TPaper.rescale(fromDpi, toDpi);
-    lblGuide.rescale(fromDpi, toDpi);
-    lblExit.rescale(fromDpi, toDpi);
-    Panel1.rescale(fromDpi, toDpi);
-    Label1.rescale(fromDpi, toDpi);
-    Label2.rescale(fromDpi, toDpi);
-    Label3.rescale(fromDpi, toDpi);
-    btnStart.rescale(fromDpi, toDpi);
-    btnExit.rescale(fromDpi, toDpi);
-    MemoGuidance.rescale(fromDpi, toDpi);
 }
 
 void TfrmMain::FormCreate(void *)
@@ -80,21 +74,10 @@ void TfrmMain::FormCreate(void *)
     Timer1.setEnabled(false);
 }
 
-void PlaceTarget()
-{
-    TfrmMain *f = frmMain;
-    const auto [x, y] = rules::placeTarget(msecsSinceMidnight(), {f->Width(), f->Height()},
-                                           {f->TPaper.Width(), f->TPaper.Height()});
-    f->TPaper.move(x, y);
-    f->lblGuide.move(x, y + f->TPaper.Height());
-    f->lblGuide.setCaption(L"Click Me!");
-    f->lblGuide.setVisible(true);
-}
-
 void TfrmMain::TPaperMouseDown(void *, MouseButton, UINT, int, int)
 {
     MessageBeep(MB_OK);
-    lblGuide.setCaption(L"Hit!");
+    lblGuide.setCaption(rules::kHitCaption);
     Timer1.setEnabled(true);
 }
 
@@ -110,11 +93,10 @@ void TfrmMain::btnStartClick(void *)
     setColor(kPlayfieldColor);
     setCaption(L"");
     setBorderless();
-    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    setOuterBounds(screen);
+    coverScreen();
     setPointerHidden(true);
     MemoGuidance.setVisible(false);
-    lblExit.move(Width() - lblExit.Width(), Height() - lblExit.Height() - scaled(kExitHintBottomGap, dpi()));
+    putExitHintBottomRight();
     lblExit.setVisible(true);
     PlaceTarget();
 }
@@ -127,4 +109,37 @@ void TfrmMain::FormDblClick(void *)
 void TfrmMain::btnExitClick(void *)
 {
     close();
+}
+
+void PlaceTarget()
+{
+    TfrmMain *f = frmMain;
+    const auto [x, y] = rules::placeTarget(msecsSinceMidnight(), outerExtent(f), targetExtent(f));
+    f->TPaper.move(x, y);
+    f->lblGuide.move(x, y + f->TPaper.height());
+    f->lblGuide.setCaption(rules::kWaitingCaption);
+    f->lblGuide.setVisible(true);
+}
+
+void TfrmMain::coverScreen()
+{
+    setOuterBounds(screenBounds());
+}
+
+void TfrmMain::putExitHintBottomRight()
+{
+    lblExit.move(outerWidth() - lblExit.width(),
+                 outerHeight() - lblExit.height() - scaled(rules::kExitHintGap, dpi()));
+}
+
+void TfrmMain::followScreen()
+{
+    // The setup window stays where it is; play mode is the borderless window.
+    if (!borderless())
+        return;
+    coverScreen();
+    putExitHintBottomRight();
+    // A target the new size cut off is placed anew; the timer goes on as it was.
+    if (!targetWithinRanges())
+        PlaceTarget();
 }

@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <functional>
-
 #include "drawnlabel.h"
 #include "enabletimer.h"
 #include "formwindow.h"
@@ -36,14 +34,18 @@ public:
     EnableTimer Timer1;
 
     void FormCreate(void *Sender);
-    void FormDblClick(void *Sender);
     void TPaperMouseDown(void *Sender, MouseButton Button, UINT Shift, int X, int Y);
     void Timer1Timer(void *Sender);
     void btnStartClick(void *Sender);
+    void FormDblClick(void *Sender);
     void btnExitClick(void *Sender);
 
-protected:
-    void rescale(int fromDpi, int toDpi) override;
+private:
+    // Play-mode steps that more than one handler takes.
+    void coverScreen();
+    void putExitHintBottomRight();
+    // The screen changed its size: play mode follows it.
+    void followScreen();
 };
 
 // The game's window, from its creation at start-up until the program ends.
