@@ -151,7 +151,9 @@ export class Session {
       args: common.concat(own),
       env: this.env,
       defaultViewport: null,
+      // Starting the browser, and any one command to it, fail after these instead of hanging.
       timeout: 30000,
+      protocolTimeout: 30000,
     });
     // A blank page that decodes screenshots, made first so that the game's
     // page is the one in front (a page behind another is not painted).
