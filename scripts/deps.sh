@@ -24,6 +24,17 @@ TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev
 # Japanese Wine prefix is made with.
 WINDOWS_PACKAGES=(cmake python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 WINDOWS_TEST_PACKAGES=(wine wine64 locales)
+# What building the browser build takes: emscripten compiles the game to
+# WebAssembly, fontTools (with Brotli, for WOFF2) cuts the page's Japanese
+# face out of IPA Gothic, Python writes the layout; node serves the page.
+WEB_PACKAGES=(cmake make python3 emscripten nodejs fonttools python3-brotli fonts-ipafont-gothic)
+# What its tests take on top: Debian's Chromium, driven through the npm
+# package puppeteer-core (installed by the test), each on a session bus of
+# its own, and once with its window on a private X server with a window
+# manager, watched by xdotool, xprop, xwininfo and XFixes (through Python).
+# Debian's node comes without npm; other builds of node bring it.
+WEB_TEST_PACKAGES=(chromium dbus-daemon xvfb xauth openbox xdotool x11-utils libxfixes3 python3)
+command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(npm)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${NOCTURO_BUILD_DIR:-$ROOT/build}
@@ -93,6 +104,18 @@ install_missing() {
     logged "$log" "${AS_ROOT[@]}" apt-get update || exit 1
     logged "$log" "${AS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${all[@]}" || exit 1
+}
+
+# The browser build: the page in $WEB_DIR/web/site, built with Debian's
+# emscripten (its CMake toolchain file is what emcmake passes).
+WEB_DIR=${NOCTURO_WEB_BUILD_DIR:-$ROOT/build-web-release}
+WEB_SITE=$WEB_DIR/web/site
+EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+web_build() {
+    # shellcheck disable=SC2086 # options, one word each
+    cmake -S "$ROOT" -B "$WEB_DIR" --toolchain "$EMSCRIPTEN_TOOLCHAIN" -DCMAKE_BUILD_TYPE=MinSizeRel \
+          -DBUILD_TESTING=OFF ${NOCTURO_CMAKE_OPTIONS:-} &&
+        cmake --build "$WEB_DIR" -j"$(nproc)"
 }
 
 # Configures the Release build in $BUILD_DIR with the cmake options given (and

@@ -12,10 +12,17 @@
 #                                       the tests and the benchmark
 #   layout.py main.ui --windows OUT.h   the Win32 table (wide texts, COLORREF,
 #                                       types from windows/components/layouttypes.h)
+#   layout.py main.ui --texts OUT.txt   every text of the layout, UTF-8, one
+#                                       line each: what a face cut down to the
+#                                       game's glyphs must hold (the browser build)
+#   layout.py main.ui --json OUT.json   the same constants as --plain for
+#                                       JavaScript: the browser build's tests
+#                                       and benchmark
 #
 # A widget class or property it does not know is an error, not something to
 # skip: a front end would otherwise silently lack what the layout asks for.
 import argparse
+import json
 import sys
 import xml.etree.ElementTree as ET
 
@@ -439,25 +446,85 @@ def windows(layout):
     return "\n".join(lines)
 
 
-EMITTERS = {"plain": plain, "windows": windows}
+# ---- --texts: the characters a face must hold ------------------------------------------------
+
+# What the window shows; the names for screen readers are never drawn.
+TEXT_PROPERTIES = ("windowTitle", "caption", "text", "plainText")
+
+
+def texts(layout):
+    lines = []
+    for w in [layout.form] + layout.widgets:
+        for name in TEXT_PROPERTIES:
+            lines += w.text(name).splitlines()
+    return "\n".join(line for line in lines if line) + "\n"
+
+
+# ---- --json: the constants for JavaScript -------------------------------------------------------
+
+def as_json(layout):
+    def font(f):
+        return {"family": f[0], "pixelHeight": f[1], "bold": f[2], "italic": f[3]}
+
+    def colour(c):
+        return None if c is None else "#%02X%02X%02X" % c
+
+    def common(w):
+        x, y, width, height = w.rect()
+        entry = {"class": w.cls, "parent": w.parent.name if w.parent else None,
+                 "bounds": {"left": x, "top": y, "width": width, "height": height},
+                 "visible": w.boolean("visible", True), "tabIndex": layout.tab(w),
+                 "accessibleName": w.text("accessibleName"),
+                 "accessibleDescription": w.text("accessibleDescription")}
+        if w.parent is not None:
+            fx, fy, _, _ = in_form(w)
+            entry["inForm"] = {"left": fx, "top": fy, "width": width, "height": height}
+        return entry
+
+    form = layout.form
+    out = {form.name: dict(common(form), caption=form.text("windowTitle"), font=font(form.font),
+                           icon=resource_name(form.text("iconFile")))}
+    for w in layout.widgets:
+        entry = common(w)
+        if w.cls == "HatchedShape":
+            entry.update(pen=colour(w.colour("penColor")), penWidth=w.number("penWidth", 1),
+                         brush=colour(w.colour("brushColor")), hatch=HATCH_ENUM[hatch_name(w)])
+        elif w.cls == "MouseLabel":
+            entry.update(caption=w.text("caption"), font=font(w.font), text=colour(w.role("active", "WindowText")),
+                         back=colour(w.role("active", "Window")))
+        elif w.cls == "GlyphButton":
+            entry.update(caption=w.text("text"), font=font(w.font), glyph=resource_name(w.text("glyph")),
+                         numGlyphs=w.number("numGlyphs", 1))
+        elif w.cls == "Memo":
+            check_memo(w)
+            entry.update(text=w.text("plainText"), font=font(w.font), disabledText=colour(w.role("disabled", "Text")),
+                         disabledBase=colour(w.role("disabled", "Base")), lineHeight=w.number("lineHeight", 0))
+        out[w.name] = entry
+    return json.dumps(out, ensure_ascii=True, indent=1) + "\n"
+
+
+# Each output and the encoding of its file: the headers are plain ASCII
+# whatever the layout holds; the texts are the layout's own characters.
+EMITTERS = {"plain": (plain, "ascii"), "windows": (windows, "ascii"), "texts": (texts, "utf-8"),
+            "json": (as_json, "ascii")}
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description="Writes main.ui's layout as C++ constants.")
     parser.add_argument("ui")
     for name in EMITTERS:
-        parser.add_argument("--" + name, metavar="OUT.h")
+        parser.add_argument("--" + name, metavar="OUT")
     args = parser.parse_args(argv)
     outputs = [(name, getattr(args, name)) for name in EMITTERS if getattr(args, name)]
     if not outputs:
         parser.error("name at least one output")
     try:
         layout = Layout(args.ui)
-        texts = [(path, EMITTERS[name](layout)) for name, path in outputs]
+        results = [(path, EMITTERS[name][0](layout), EMITTERS[name][1]) for name, path in outputs]
     except (LayoutError, ET.ParseError, ValueError, TypeError) as error:
         sys.exit("layout.py: %s: %s" % (args.ui, error))
-    for path, text in texts:
-        with open(path, "w", encoding="ascii", newline="\n") as out:
+    for path, text, encoding in results:
+        with open(path, "w", encoding=encoding, newline="\n") as out:
             out.write(text)
 
 

@@ -14,7 +14,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 GENERATOR, UI = sys.argv[1], sys.argv[2]
-OUTPUTS = ("plain", "windows")
+OUTPUTS = ("plain", "windows", "texts", "json")
 failures = []
 
 
@@ -28,7 +28,7 @@ def generate(ui_path, workdir):
         return None, run.stderr.strip()
     texts = {}
     for name in OUTPUTS:
-        with open(os.path.join(workdir, name + ".h"), encoding="ascii") as f:
+        with open(os.path.join(workdir, name + ".h"), encoding="utf-8") as f:
             texts[name] = f.read()
     return texts, ""
 

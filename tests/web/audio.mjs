@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+//
+// The beep: its tone rendered offline, sample by sample, and the live audio
+// of the page, made in the Start press and running at the first hit.
+import { run, check } from './session.mjs';
+
+const RATE = 48000;
+
+// Runs in the page before its scripts: the game's audio renders offline.
+function renderOffline(rate) {
+  window.AudioContext = function () {
+    window.__offline = new OfflineAudioContext(1, rate / 2, rate);
+    return window.__offline;
+  };
+}
+
+await run([
+  ['a hit\'s tone: a soft 880 Hz sine that sounds at once and dies away within 150 ms', async (s) => {
+    await s.start();
+    const t = await s.box('TPaper');
+    await s.press(t.left + t.width / 2, t.top + t.height / 2);
+    const samples = await s.page.evaluate(async () => Array.from((await window.__offline.startRendering()).getChannelData(0)));
+    const loud = samples.map((v, i) => [Math.abs(v), i]).filter(([v]) => v > 1e-3).map(([, i]) => i);
+    check(loud.length > 0, 'the tone is silent');
+    const [first, last] = [loud[0] / RATE * 1000, loud[loud.length - 1] / RATE * 1000];
+    check(first < 2, `the tone starts ${first.toFixed(2)} ms late`);
+    check(last > 120 && last <= 150, `the tone ends at ${last.toFixed(1)} ms`);
+    check(samples.slice(Math.ceil(0.151 * RATE)).every((v) => v === 0), 'something sounds after the tone');
+    let crossings = 0;
+    for (let i = 1; i < 0.1 * RATE; ++i)
+      crossings += (samples[i - 1] < 0) !== (samples[i] < 0) ? 1 : 0;
+    const hertz = crossings / 2 / 0.1;
+    check(Math.abs(hertz - 880) <= 10, `the tone is ${hertz} Hz`);
+    const peak = Math.max(...samples.map(Math.abs));
+    const tone = samples.slice(0, Math.ceil(0.15 * RATE));
+    const rms = Math.sqrt(tone.reduce((sum, v) => sum + v * v, 0) / tone.length);
+    check(peak > 0.2 && peak <= 0.26, `the tone's peak is ${peak.toFixed(3)}`);
+    check(rms > 0.03 && rms < 0.12, `the tone's loudness (RMS) is ${rms.toFixed(3)}`);
+  }, { beforeLoad: `(${renderOffline})(${RATE})` }],
+
+  ['the page\'s audio is made in the Start press and is running at the first hit', async (s) => {
+    check((await s.record()).contexts.length === 0, 'the page made its audio before any press');
+    await s.start();
+    const started = await s.record();
+    check(started.contexts.length === 1, `${started.contexts.length} audio contexts after the Start press`);
+    check(started.contexts[0].t >= started.presses[0].t, 'the audio was made before the Start press');
+    const t = await s.box('TPaper');
+    await s.press(t.left + t.width / 2, t.top + t.height / 2);
+    const hit = await s.waitFor('a beep', 2, async () => {
+      const r = await s.record();
+      return r.beeps.length === 1 && r;
+    });
+    check(hit.beeps[0].state === 'running', `the audio is ${hit.beeps[0].state} at the hit`);
+    check(hit.contexts.length === 1, 'the hit made another audio context');
+    await new Promise((r) => setTimeout(r, 400));
+    const later = await s.record();
+    check(later.contexts[0].time > hit.beeps[0].contextTime + 0.2,
+          `the audio's clock stood still (${hit.beeps[0].contextTime} s, then ${later.contexts[0].time} s)`);
+  }],
+]);

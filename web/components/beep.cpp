@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#include "beep.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// A short, soft ding: a sine tone that starts within a few milliseconds and
+// dies away, quiet enough to bear a burst of quick hits.
+constexpr double kToneHertz = 880;
+constexpr double kToneSeconds = 0.15;
+constexpr double kToneAttackSeconds = 0.005;
+constexpr double kToneGain = 0.25;
+
+EM_JS(void, audio_prepare_on_first_gesture, (), {
+    const prepare = () => {
+        if (!Module.audio)
+            Module.audio = new AudioContext();
+        if (Module.audio.state === 'suspended')
+            Module.audio.resume().catch(() => {});
+    };
+    for (const type of ['pointerdown', 'keydown'])
+        window.addEventListener(type, prepare, {capture: true, once: true});
+});
+
+EM_JS(void, audio_tone, (double hertz, double seconds, double attack, double gain), {
+    const context = Module.audio;
+    if (!context)
+        return;
+    if (context.state === 'suspended')
+        context.resume().catch(() => {});
+    const start = context.currentTime;
+    const oscillator = new OscillatorNode(context, {type: 'sine', frequency: hertz});
+    const envelope = new GainNode(context, {gain: 0});
+    envelope.gain.setValueAtTime(0, start);
+    envelope.gain.linearRampToValueAtTime(gain, start + attack);
+    envelope.gain.exponentialRampToValueAtTime(0.001, start + seconds);
+    oscillator.connect(envelope).connect(context.destination);
+    oscillator.start(start);
+    oscillator.stop(start + seconds);
+});
+
+}  // namespace
+
+void prepareBeep()
+{
+    audio_prepare_on_first_gesture();
+}
+
+void beep()
+{
+    audio_tone(kToneHertz, kToneSeconds, kToneAttackSeconds, kToneGain);
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#pragma once
+
+#include <functional>
+
+// A repeating timer driven by an enabled flag, ticking through the page's
+// event loop, so a tick never runs inside another handler. Enabling a timer
+// that is already enabled changes nothing: the pending tick is neither
+// restarted nor postponed (a fresh setInterval would start the count again,
+// and quick repeated enabling would push the tick further away).
+class EnableTimer
+{
+public:
+    bool enabled() const { return interval_ != 0; }
+    void setEnabled(bool enabled);
+    int interval() const { return milliseconds_; }
+    void setInterval(int milliseconds);
+
+    std::function<void()> OnTimer;
+
+private:
+    static void tick(void *timer);
+
+    int milliseconds_ = 1000;
+    long interval_ = 0;  // the page's id of the running interval, 0 while disabled
+};

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#include "hatchedshape.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The hatch repeats every this many layout pixels, its lines one pixel wide.
+constexpr int kHatchPitch = 8;
+
+bool onHatch(layout::Hatch hatch, int x, int y)
+{
+    const bool across = y % kHatchPitch == 0;
+    const bool down = x % kHatchPitch == 0;
+    const bool falling = (x - y + kHatchPitch * 1024) % kHatchPitch == 0;  // "\"
+    const bool rising = (x + y) % kHatchPitch == kHatchPitch - 1;           // "/"
+    switch (hatch) {
+    case layout::Hatch::Solid: return true;
+    case layout::Hatch::Horizontal: return across;
+    case layout::Hatch::Vertical: return down;
+    case layout::Hatch::ForwardDiagonal: return falling;
+    case layout::Hatch::BackwardDiagonal: return rising;
+    case layout::Hatch::Cross: return across || down;
+    case layout::Hatch::DiagonalCross: return falling || rising;
+    }
+    return false;
+}
+
+// A colour as the canvas stores it in memory: R, G, B, A bytes.
+std::uint32_t opaque(const layout::Colour &colour, unsigned fallback)
+{
+    const unsigned rgb = colour.set ? colour.rgb : fallback;
+    return 0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
+}
+
+EM_JS(void, canvas_put, (int handle, int width, int height, const std::uint32_t *pixels), {
+    const canvas = Module.elements[handle];
+    canvas.width = width;
+    canvas.height = height;
+    const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice(), width,
+                                height);
+    canvas.getContext('2d').putImageData(image, 0, 0);
+});
+
+using Callback = void (*)(void *);
+
+// Zooming the page or moving to another screen changes the viewport too.
+EM_JS(void, watch_pixel_ratio, (Callback callback, void *shape), {
+    window.addEventListener('resize', () => getWasmTableEntry(callback)(shape));
+});
+
+}  // namespace
+
+void HatchedShape::create(const Element &parent, const char *name, const layout::Shape &shape)
+{
+    design_ = shape;
+    element_.create("canvas", name, &parent);
+    element_.setClass("shape", true);
+    if (*shape.accessible.name) {
+        element_.setAttribute("role", "img");
+        element_.setAttribute("aria-label", shape.accessible.name);
+        if (*shape.accessible.description)
+            element_.setAttribute("aria-description", shape.accessible.description);
+    }
+    width_ = shape.bounds.width;
+    height_ = shape.bounds.height;
+    element_.setBounds(shape.bounds.left, shape.bounds.top, width_, height_);
+    left_ = shape.bounds.left;
+    top_ = shape.bounds.top;
+    element_.setHidden(!shape.visible);
+    element_.listen("mousedown", [this](const Element::Event &event) {
+        static const MouseButton kButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
+        if (event.button < 0 || event.button > 2 || !OnMouseDown)
+            return;
+        OnMouseDown(kButtons[event.button], event.keys, event.x, event.y);
+    });
+    watch_pixel_ratio([](void *shape) { static_cast<HatchedShape *>(shape)->followPixelRatio(); }, this);
+    paint();
+}
+
+void HatchedShape::move(int left, int top)
+{
+    left_ = left;
+    top_ = top;
+    element_.move(left, top);
+}
+
+void HatchedShape::followPixelRatio()
+{
+    if (emscripten_get_device_pixel_ratio() != paintedRatio_)
+        paint();
+}
+
+void HatchedShape::paint()
+{
+    paintedRatio_ = emscripten_get_device_pixel_ratio();
+    const int deviceWidth = std::max(1, int(std::lround(width_ * paintedRatio_)));
+    const int deviceHeight = std::max(1, int(std::lround(height_ * paintedRatio_)));
+    const std::uint32_t pen = opaque(design_.pen, 0x000000);
+    const std::uint32_t brush = opaque(design_.brush, 0xFFFFFF);
+    const int band = design_.penWidth;
+    std::vector<std::uint32_t> pixels(std::size_t(deviceWidth) * deviceHeight);
+    for (int row = 0; row < deviceHeight; ++row) {
+        const int y = row * height_ / deviceHeight;
+        for (int column = 0; column < deviceWidth; ++column) {
+            const int x = column * width_ / deviceWidth;
+            std::uint32_t &pixel = pixels[std::size_t(row) * deviceWidth + column];
+            if (x < band || y < band || x >= width_ - band || y >= height_ - band)
+                pixel = pen;
+            else if (onHatch(design_.hatch, x, y))
+                pixel = brush;
+        }
+    }
+    canvas_put(element_.handle(), deviceWidth, deviceHeight, pixels.data());
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#include "memo.h"
+
+#include <string>
+
+#include "cssvalues.h"
+#include "designfonts.h"
+
+void Memo::create(const Element &parent, const char *name, const layout::Memo &memo)
+{
+    element_.create("div", name, &parent);
+    element_.setClass("memo", true);
+    // For a screen reader, what the box is on the desktop: a text field that
+    // takes no input, its lines readable.
+    element_.setAttribute("role", "textbox");
+    element_.setAttribute("aria-multiline", "true");
+    element_.setAttribute("aria-readonly", "true");
+    element_.setAttribute("aria-disabled", "true");
+    applyDesignFont(element_, memo.font);
+    if (memo.disabledText.set)
+        element_.setStyle("color", cssColour(memo.disabledText.rgb));
+    if (memo.disabledBase.set)
+        element_.setStyle("background-color", cssColour(memo.disabledBase.rgb));
+    if (memo.lineHeight > 0)
+        element_.setStyle("line-height", cssPixels(memo.lineHeight));
+    if (*memo.accessible.name)
+        element_.setAttribute("aria-label", memo.accessible.name);
+    if (*memo.accessible.description)
+        element_.setAttribute("aria-description", memo.accessible.description);
+    element_.setBounds(memo.bounds.left, memo.bounds.top, memo.bounds.width, memo.bounds.height);
+    element_.setText(memo.text);
+}
+
+void Memo::setVisible(bool visible)
+{
+    visible_ = visible;
+    element_.setHidden(!visible);
+}

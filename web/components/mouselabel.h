@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Nocturo developers
+#pragma once
+
+#include <string>
+
+#include "element.h"
+#include "layout.h"
+
+// A text label: a box of the page's own text, in the layout's font and
+// colours (an opaque background where the layout gives one, else its
+// parent's shows through), sized by the page to its text. It takes every
+// press and double-click on it, as any element does that lies on top: the
+// target below never sees them, and the window's double-click counts only
+// on its bare surface. A hidden label keeps its size, as a label does whose
+// caption is set while it is hidden, so the exit hint can be measured
+// before it is shown. A change of its text is announced to screen readers
+// (the guide label's "Hit!").
+class MouseLabel
+{
+public:
+    void create(const Element &parent, const char *name, const layout::Label &label);
+    Element &element() { return element_; }
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const;
+    int height() const;
+    void move(int left, int top);
+
+    const std::string &caption() const { return caption_; }
+    // Sets the text; the label fits itself to it, and callers can read the
+    // new size straight away. The page measures it only when it is read:
+    // each measurement makes the page lay itself out at once, which would
+    // slow the start if every label did it.
+    void setCaption(const std::string &caption);
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+
+private:
+    Element element_;
+    std::string caption_;
+    void measure() const;
+
+    int left_ = 0, top_ = 0;
+    mutable int width_ = 0, height_ = 0;
+    mutable bool measured_ = false;
+    bool visible_ = true;
+};
