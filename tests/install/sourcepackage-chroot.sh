@@ -21,4 +21,7 @@ echo "version: $version"
 status=0
 autopkgtest --output-dir "$RESULT/autopkgtest" "$RESULT/nocturo_${VERSION}_$ARCH.changes" -- null || status=$?
 sed 's/^/autopkgtest: /' "$RESULT/autopkgtest/summary" || true
-[ "$status" -eq 0 ] || fail "autopkgtest ended with status $status"
+if [ "$status" -ne 0 ]; then
+    grep -h '^FAIL: ' "$RESULT"/autopkgtest/*-stderr 2>/dev/null || true
+    fail "autopkgtest ended with status $status"
+fi

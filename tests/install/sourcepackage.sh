@@ -36,7 +36,10 @@ pbuilder_run() {
     env HOME="$WORK/home" timeout "$limit" pbuilder "$command" --buildplace "$CACHE/build" \
         --aptcache "$CACHE/aptcache" "$@" >"$log" 2>&1 || status=$?
     [ "$status" -ne 124 ] || fail "pbuilder $command did not finish within $limit s (log: $log)"
-    [ "$status" -eq 0 ] || fail "pbuilder $command failed with status $status (log: $log): $(tail -5 "$log")"
+    # pbuilder's own cleanup ends the log: the lines that say why come first.
+    local why
+    why=$(grep -E '^(FAIL: |E: )' "$log" | tail -3 || true)
+    [ "$status" -eq 0 ] || fail "pbuilder $command failed with status $status (log: $log): ${why:-$(tail -5 "$log")}"
 }
 
 # The machine's own Debian mirrors: "URI SUITE COMPONENT" for each.
