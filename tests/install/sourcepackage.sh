@@ -23,8 +23,10 @@ VERSION=$(package_version)
 ARCH=$(dpkg --print-architecture)
 rm -rf "$WORK"
 mkdir -p "$WORK/home" "$WORK/hooks" "$CACHE/aptcache" "$CACHE/build" "$LOG_DIR"
+# Plain logs, whatever the terminal.
+echo USECOLORS=no >"$WORK/pbuilderrc"
 
-# Says what runs, and how long it took once it ends.
+# Names a step with the time of day: the log shows how long each took.
 step() { echo "$(date +%T) $*"; }
 STARTED=$(date +%s)
 
@@ -33,8 +35,8 @@ STARTED=$(date +%s)
 pbuilder_run() {
     local command=$1 limit=$2 log=$3 status=0
     shift 3
-    env HOME="$WORK/home" timeout "$limit" pbuilder "$command" --buildplace "$CACHE/build" \
-        --aptcache "$CACHE/aptcache" "$@" >"$log" 2>&1 || status=$?
+    env HOME="$WORK/home" timeout "$limit" pbuilder "$command" --configfile "$WORK/pbuilderrc" \
+        --buildplace "$CACHE/build" --aptcache "$CACHE/aptcache" "$@" >"$log" 2>&1 || status=$?
     [ "$status" -ne 124 ] || fail "pbuilder $command did not finish within $limit s (log: $log)"
     # pbuilder's own cleanup ends the log: the lines that say why come first.
     local why
