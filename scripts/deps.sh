@@ -13,12 +13,18 @@ GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-d
 # What the game merely prefers: Liberation Sans has the metrics of the face it
 # is designed in. Without it the game falls back to another sans face.
 GAME_PREFERRED=(fonts-liberation2)
+# What making the Debian package takes on top (scripts/package).
+PACKAGE_PACKAGES=(dpkg-dev debhelper)
 # What the tests take on top: a real X server with a window manager, and the
 # tools that drive and watch it; a private session bus with the accessibility
 # bus, and the client a screen reader uses.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev qt6-base-private-dev
-               desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev
-               libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+               desktop-file-utils appstream lintian file gzip libxdamage-dev libxtst-dev
+               libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+               "${PACKAGE_PACKAGES[@]}")
+# What building the source package in a clean Debian 12 chroot takes: the
+# chroot builder, and the checker of its result.
+CHROOT_PACKAGES=(pbuilder debootstrap dpkg-dev debhelper lintian)
 # What cross-building the Windows program takes (its layout table is made by
 # a Python script), and what runs its tests: Wine, and the Japanese locale a
 # Japanese Wine prefix is made with.
@@ -53,6 +59,26 @@ logged() {
         tail -n 15 "$log" | tr '\r' '\n' | tail -n 15 | sed 's/^/    /' >&2
     fi
     return "$status"
+}
+
+# Copies the source as a fresh clone would have it, with the edits not yet
+# committed, into the new directory $1: no build directories, no leftovers of
+# an earlier package build.
+copy_source() {
+    local dest=$1
+    rm -rf "$dest" && mkdir -p "$dest" || return
+    if git -C "$ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$ROOT" ls-files -z --cached --others --exclude-standard |
+            while IFS= read -r -d '' f; do if [ -e "$ROOT/$f" ]; then printf '%s\0' "$f"; fi; done |
+            tar -C "$ROOT" --null -T - -cf - | tar -C "$dest" -xf -
+    else
+        tar -C "$ROOT" --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . | tar -C "$dest" -xf -
+    fi
+}
+
+# The package's version, from the Debian changelog.
+package_version() {
+    dpkg-parsechangelog -l "$ROOT/debian/changelog" -S Version
 }
 
 is_installed() {

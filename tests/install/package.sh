@@ -8,6 +8,7 @@
 set -euo pipefail
 ROOT=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lintian.sh"
 
 DEB=$("$ROOT/scripts/package" | tail -1)
 [ -f "$DEB" ] || fail "no package"
@@ -20,7 +21,14 @@ done
 dpkg-deb -f "$DEB" Depends | grep -q "fonts-ipafont-gothic | fonts-japanese-gothic" || fail "font dependency"
 dpkg-deb -f "$DEB" Depends | grep -q "libqt6widgets6" || fail "computed dependencies"
 dpkg-deb -f "$DEB" Recommends | grep -q "fonts-liberation2" || fail "recommendation"
-lintian --tag-display-limit 0 "$DEB" 2>/dev/null | tee /dev/stderr | grep -q '^E:' && fail "lintian errors"
+lintian_clean "$DEB"
+# The package's version (debian/changelog) and the game's (project() in
+# CMakeLists.txt) are typed in two places: they must agree.
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+dpkg-deb -x "$DEB" "$WORK"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$WORK/usr/games/nocturo" --version)
+[ "$version" = "Nocturo $(dpkg-deb -f "$DEB" Version)" ] || fail "the package $(dpkg-deb -f "$DEB" Version) holds '$version'"
 
 if [ "${CI:-}" != true ] && [ "${NOCTURO_TEST_INSTALL:-}" != 1 ]; then
     echo "package: ok (not installed: set NOCTURO_TEST_INSTALL=1 to install, run and remove it)"
