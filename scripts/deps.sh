@@ -10,11 +10,14 @@ GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-d
 # What the game merely prefers: Liberation Sans has the metrics of the face it
 # is designed in. Without it the game falls back to another sans face.
 GAME_PREFERRED=(fonts-liberation2)
-# What the tests take on top: a real X server with a window manager, and the
-# tools that drive and watch it.
-TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev qt6-base-private-dev
-               desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev libxtst-dev
-               libxft-dev python3)
+# What a private X session takes (tests/xsession.sh, for the end-to-end
+# tests and the benchmark): a real X server, a window manager, xprop to see
+# it ready, and a D-Bus session bus of its own.
+SESSION_PACKAGES=(xvfb openbox x11-utils dbus)
+# What the tests take on top: the tools that drive and watch the session.
+TEST_PACKAGES=("${SESSION_PACKAGES[@]}" xauth xdotool x11-xserver-utils libx11-dev libxfixes-dev libxi-dev
+               qt6-base-private-dev desktop-file-utils appstream lintian dpkg-dev file gzip libxdamage-dev
+               libxtst-dev libxft-dev python3)
 # What cross-building the Windows program takes (its layout table is made by
 # a Python script), and what runs its tests: Wine.
 WINDOWS_PACKAGES=(cmake python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)

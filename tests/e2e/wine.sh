@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Nocturo developers
+# shellcheck shell=bash source-path=SCRIPTDIR disable=SC2034 # it sets what session.sh reads
 #
 # The end-to-end session's steps for the Windows build, run by Wine in a
 # quiet throw-away prefix. Sourced by session.sh; GAME is the nocturo.exe.
@@ -30,11 +31,11 @@ JAPANESE_FONTS='Windows Registry Editor Version 5.00
 game_prepare() {
     [ -f "$GAME" ] || fail "no Windows program at $GAME"
     [ -x "$WINE" ] || fail "no Wine loader at $WINE"
-    HOME="$GAME_HOME" timeout 120 wineboot -i >"$WORK/wineboot.log" 2>&1 \
+    (game_exec timeout 120 wineboot -i) >"$WORK/wineboot.log" 2>&1 \
         || fail "wineboot did not make a prefix within 120 s: $(tail -3 "$WORK/wineboot.log")"
     printf '\xff\xfe' >"$WORK/jfonts.reg"
     printf '%s' "$JAPANESE_FONTS" | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE >>"$WORK/jfonts.reg"
-    HOME="$GAME_HOME" timeout 60 "$WINE" regedit /S "Z:${WORK//\//\\}\\jfonts.reg" \
+    (game_exec timeout 60 "$WINE" regedit /S "Z:${WORK//\//\\}\\jfonts.reg") \
         || fail "regedit did not take the font replacements within 60 s"
     wine_settled
     [[ "$(hkcu)" == *'"MS UI Gothic"="IPAPGothic"'* ]] || fail "the font replacements are not in the prefix"
@@ -43,7 +44,7 @@ game_prepare() {
 }
 
 game_launch() {
-    (cd "$GAME_HOME" && HOME="$GAME_HOME" exec "$WINE" "$GAME") >"$WORK/game.log" 2>&1 &
+    (game_exec "$WINE" "$GAME") >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
 }
 
