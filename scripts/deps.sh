@@ -15,13 +15,16 @@ GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-d
 GAME_PREFERRED=(fonts-liberation2)
 # What making the Debian package takes on top (scripts/package).
 PACKAGE_PACKAGES=(dpkg-dev debhelper)
-# What the tests take on top: a real X server with a window manager, and the
-# tools that drive and watch it; a private session bus with the accessibility
-# bus, and the client a screen reader uses.
-TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils x11-xserver-utils libx11-dev libxfixes-dev qt6-base-private-dev
-               desktop-file-utils appstream lintian file gzip libxdamage-dev libxtst-dev
-               libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-               "${PACKAGE_PACKAGES[@]}")
+# What a private X session takes (tests/xsession.sh, for the end-to-end
+# tests and the benchmark): a real X server, a window manager, xprop to see
+# it ready, and a D-Bus session bus of its own.
+SESSION_PACKAGES=(xvfb openbox x11-utils dbus)
+# What the tests take on top: the tools that drive and watch the session; the
+# accessibility bus and the client a screen reader uses; the script checkers.
+TEST_PACKAGES=("${SESSION_PACKAGES[@]}" xauth xdotool x11-xserver-utils libx11-dev libxfixes-dev libxi-dev
+               qt6-base-private-dev desktop-file-utils appstream lintian file gzip libxdamage-dev
+               libxtst-dev libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core
+               python3-pyatspi "${PACKAGE_PACKAGES[@]}")
 # What building the source package in a clean Debian 12 chroot takes: the
 # chroot builder, and the checker of its result.
 CHROOT_PACKAGES=(pbuilder debootstrap dpkg-dev debhelper lintian)

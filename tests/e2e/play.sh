@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Nocturo developers
+# shellcheck shell=bash source-path=SCRIPTDIR
 #
 # Play mode on a real X server: Start by click and by Space, the black
 # playing field with the pointer hidden, a hit, the panel, and Exit.
+# shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 
 expect_playfield() {
@@ -14,14 +16,14 @@ expect_playfield() {
     [ "$(xprop -id "$WIN" _NET_WM_NAME)" = "$PLAY_WM_NAME" ] || fail "$1: task bar name lost"
     find_target
     local black guide=$(((GUIDE_W + TEXT_SLACK_W) * (GUIDE_H + TEXT_SLACK_H)))
-    local hint_w=$((HINT_W + TEXT_SLACK_W)) hint_h=$((HINT_H + TEXT_SLACK_H))
+    local hint_width=$((HINT_W + TEXT_SLACK_W)) hint_height=$((HINT_H + TEXT_SLACK_H))
     black=$("$XWATCH" count 000000 0 0 "$SCREEN_W" "$SCREEN_H")
     # Everything but the target, its label and the hint is black.
-    [ "$black" -ge $((SCREEN_W * SCREEN_H - TARGET_W * TARGET_H - guide - hint_w * hint_h)) ] \
+    [ "$black" -ge $((SCREEN_W * SCREEN_H - TARGET_W * TARGET_H - guide - hint_width * hint_height)) ] \
         || fail "$1: only $black black pixels"
     # The hint's text, anti-aliased in the bottom-right corner: many pixels that are not black.
-    [ "$("$XWATCH" count 000000 $((SCREEN_W - hint_w)) $((SCREEN_H - HINT_GAP - hint_h)) "$hint_w" "$hint_h")" \
-        -lt $((hint_w * hint_h - 300)) ] || fail "$1: no exit hint bottom right"
+    [ "$("$XWATCH" count 000000 $((SCREEN_W - hint_width)) $((SCREEN_H - HINT_GAP - hint_height)) "$hint_width" "$hint_height")" \
+        -lt $((hint_width * hint_height - 300)) ] || fail "$1: no exit hint bottom right"
     # Below the hint, only the target and its label may reach the bottom rows
     # (a target placed low enough does): elsewhere they stay black.
     local strip=$((SCREEN_H - HINT_GAP)) right=$((TX + TARGET_W))
@@ -40,29 +42,24 @@ import -silent -window root "${SCREENSHOT_DIR:-$WORK}/play.png" 2>/dev/null || t
 
 read -r bx by < <(background_point)
 xdotool mousemove "$bx" "$by"
-sleep 0.2
-[ "$("$XWATCH" cursor)" = blank ] || fail "pointer visible over the background"
+wait_for 10 "a blank pointer over the background at $bx $by" pointer_shows blank
 xdotool mousemove $((TX + 5)) $((TY + 5))
-sleep 0.2
-[ "$("$XWATCH" cursor)" = blank ] || fail "pointer visible over the target"
+wait_for 10 "a blank pointer over the target" pointer_shows blank
 
-# A hit in play mode.
-before=$(bells)
-xdotool click 1
-sleep 0.2
-[ "$(bells)" -eq $((before + 1)) ] || fail "a hit did not ring once"
+# A hit in play mode: one bell, and the target jumps after the pause. The
+# pointer stays hidden throughout.
 old="$TX $TY"
-sleep 0.6
+hit $((TX + 5)) $((TY + 5))
+pointer_shows blank || fail "pointer visible after a hit"
 find_target
 [ "$TX $TY" != "$old" ] || fail "the target did not jump"
 
 # The panel comes back with a double-click on the background; the pointer shows over it.
 show_panel
 [ "$(client_geometry "$WIN")" = "0 0 $SCREEN_W $SCREEN_H" ] || fail "the window left full screen"
-[ "$("$XWATCH" cursor)" = blank ] || fail "pointer visible over the background with the panel shown"
+wait_for 10 "a blank pointer over the background with the panel shown" pointer_shows blank
 xdotool mousemove $((PANEL_W / 2)) $((PANEL_H / 2))
-sleep 0.2
-[ "$("$XWATCH" cursor)" = visible ] || fail "pointer hidden over the panel"
+wait_for 10 "a visible pointer over the panel" pointer_shows visible
 import -silent -window root "${SCREENSHOT_DIR:-$WORK}/play-panel.png" 2>/dev/null || true
 
 # Exit ends the game.

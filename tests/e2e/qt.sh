@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Nocturo developers
+# shellcheck shell=bash source-path=SCRIPTDIR disable=SC2034 # it sets what session.sh reads
 #
 # The end-to-end session's steps for this build of the game, as installed.
 # Sourced by session.sh.
@@ -14,9 +15,7 @@ game_prepare() {
 }
 
 game_launch() {
-    (cd "$GAME_HOME" && HOME="$GAME_HOME" XDG_CONFIG_HOME="$GAME_HOME/.config" XDG_CACHE_HOME="$GAME_HOME/.cache" \
-        XDG_DATA_HOME="$GAME_HOME/.local/share" XDG_STATE_HOME="$GAME_HOME/.local/state" QT_QPA_PLATFORM=xcb \
-        exec "$GAME") >"$WORK/game.log" 2>&1 &
+    (QT_QPA_PLATFORM=xcb game_exec "$GAME") >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
 }
 

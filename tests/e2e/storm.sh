@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Nocturo developers
+# shellcheck shell=bash source-path=SCRIPTDIR
 #
 # A few hundred random player actions against the game in play mode: it must
 # stay alive throughout, and Exit must still end it with 0.
+# shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 ACTIONS=${NOCTURO_E2E_STORM_ACTIONS:-300}
 SEED=${NOCTURO_E2E_STORM_SEED:-2026}
@@ -31,10 +33,11 @@ for ((i = 0; i < ACTIONS; i++)); do
     esac
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game died at action $i (seed $SEED)"
 done
-sleep 0.6
+# The jump that the storm's last hit set off is the last thing still to come.
+settle_hits
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game died after the storm (seed $SEED)"
 [ "$(client_geometry "$WIN")" = "0 0 $SCREEN_W $SCREEN_H" ] || fail "the playing field changed (seed $SEED)"
-echo "bells rung: $(bells)"
+echo "bells rung: $(bells_between 0 "$MARK_LINE")"
 
 # Bring the panel back on bare background and leave.
 show_panel

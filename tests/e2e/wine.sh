@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Nocturo developers
+# shellcheck shell=bash source-path=SCRIPTDIR disable=SC2034 # it sets what session.sh reads
 #
 # The end-to-end session's steps for the Windows build, run by Wine in a
 # quiet throw-away prefix. Sourced by session.sh; GAME is the nocturo.exe.
@@ -28,7 +29,7 @@ JAPANESE_FONTS='[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
 game_prepare() {
     [ -f "$GAME" ] || fail "no Windows program at $GAME"
     [ -x "$WINE" ] || fail "no Wine loader at $WINE"
-    HOME="$GAME_HOME" timeout 120 wineboot -i >"$WORK/wineboot.log" 2>&1 \
+    (game_exec timeout 120 wineboot -i) >"$WORK/wineboot.log" 2>&1 \
         || fail "wineboot did not make a prefix within 120 s: $(tail -3 "$WORK/wineboot.log")"
     prefix_import "$JAPANESE_FONTS"
     [[ "$(hkcu)" == *'"MS UI Gothic"="IPAPGothic"'* ]] || fail "the font replacements are not in the prefix"
@@ -49,7 +50,7 @@ game_prepare() {
 prefix_import() {
     printf '\xff\xfe' >"$WORK/import.reg"
     printf 'Windows Registry Editor Version 5.00\n\n%s' "$1" | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE >>"$WORK/import.reg"
-    HOME="$GAME_HOME" timeout 60 "$WINE" regedit /S "Z:${WORK//\//\\}\\import.reg" \
+    (game_exec timeout 60 "$WINE" regedit /S "Z:${WORK//\//\\}\\import.reg") \
         || fail "regedit did not take $WORK/import.reg within 60 s"
     wine_settled
 }
@@ -66,7 +67,7 @@ prefix_snapshot() {
 game_launch() {
     local desktop=()
     [ -n "${WINE_DESKTOP:-}" ] && desktop=(explorer "/desktop=nocturo,$WINE_DESKTOP")
-    (cd "$GAME_HOME" && HOME="$GAME_HOME" exec "$WINE" "${desktop[@]}" "$GAME") >"$WORK/game.log" 2>&1 &
+    (game_exec "$WINE" "${desktop[@]}" "$GAME") >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
 }
 

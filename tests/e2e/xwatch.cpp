@@ -3,7 +3,8 @@
 //
 // Looks at an X server the way a player's eyes and ears would, for the
 // end-to-end tests:
-//   xwatch bells            one line "bell <ms>" per bell rung, until killed
+//   xwatch record           the session's events, one line each, until killed (below)
+//   xwatch mark NAME        a mark in the record: "mark T NAME QUIET"
 //   xwatch cursor           "blank" if the pointer's sprite is fully transparent, else "visible"
 //   xwatch target           "X Y" of the top-left corner of the first white outline
 //                           at least 240 pixels wide on screen, or "none"
@@ -17,13 +18,40 @@
 //                           screen; "ready" once it is mapped, until killed
 //   xwatch layout           the window's layout and the game's constants as shell
 //                           assignments (needs no display)
+//
+// The record gives every event with the X server's own time (milliseconds,
+// the clock the server stamps its input events with), so that a test judges
+// when things happened by the system under test, however busy the machine
+// and however late the test reads the record:
+//   ready                   printed once everything below is selected
+//   press T BUTTON          a button went down, or up (XInput 2 raw events:
+//   release T BUTTON        any client may select them on the root window,
+//                           and they come whoever holds a grab)
+//   bell T                  the XKB bell rang (XkbBellNotifyEvent.time)
+//   target T X Y            a target shows up at X Y, none having been known
+//                           (T 0: it was there when the record began)
+//   moved T X Y|none        the known target's top edge is no longer where it
+//                           was (moved, covered or closed); X Y is where the
+//                           target is now, if anywhere
+//   mark T NAME QUIET       `xwatch mark NAME` ran (PropertyNotify.time);
+//                           QUIET is how long before T the screen last
+//                           changed, or "-" if it never did
+// T of target and moved is the time of the first DAMAGE event
+// (XDamageNotifyEvent.timestamp: when the drawing reached the screen) on the
+// target's top edge, or anywhere for target, since the record last looked at
+// the screen and found the target unchanged: the repaint that moved it.
+// Everything comes through one connection, so the record's lines stand in
+// the order in which the server did things.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,30 +64,148 @@
 
 namespace {
 
-int watchBells(Display *dpy)
+const char *const kMarkProperty = "_NOCTURO_E2E_MARK";
+
+void emit(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void emit(const char *format, ...)
 {
-    int opcode, event, error, major = XkbMajorVersion, minor = XkbMinorVersion;
-    if (!XkbQueryExtension(dpy, &opcode, &event, &error, &major, &minor)) {
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stdout, format, args);
+    va_end(args);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Follows the target on the screen from the damage the X server reports.
+struct TargetTracker {
+    bool known = false;
+    int x = 0, y = 0;
+    bool pending = false;  // damage that may concern the target since the last look
+    Time pendingTime = 0;
+
+    void damaged(const XRectangle &area, Time time)
+    {
+        if (pending)
+            return;
+        // Once the target is known, only damage to its top edge can move it.
+        if (known && (area.y > y || area.y + area.height <= y || area.x >= x + Screenshot::kTargetRun
+                      || area.x + area.width <= x))
+            return;
+        pending = true;
+        pendingTime = time;
+    }
+
+    // Looks at the screen if damage may have changed the target.
+    void look(Display *dpy)
+    {
+        if (!pending)
+            return;
+        pending = false;
+        const Screenshot shot(dpy);
+        if (known && shot.targetAt(x, y))
+            return;
+        const bool wasKnown = known;
+        known = shot.findTarget(x, y);
+        if (wasKnown && known)
+            emit("moved %lu %d %d", pendingTime, x, y);
+        else if (wasKnown)
+            emit("moved %lu none", pendingTime);
+        else if (known)
+            emit("target %lu %d %d", pendingTime, x, y);
+    }
+};
+
+int record(Display *dpy)
+{
+    const Window root = DefaultRootWindow(dpy);
+    int xkbOpcode, xkbEvent, error, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (!XkbQueryExtension(dpy, &xkbOpcode, &xkbEvent, &error, &major, &minor)) {
         std::fprintf(stderr, "xwatch: no XKB on this display\n");
         return 2;
     }
     XkbSelectEvents(dpy, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
     // Keep the server from also sounding anything.
     XkbChangeEnabledControls(dpy, XkbUseCoreKbd, XkbAudibleBellMask, 0);
-    std::printf("ready\n");
-    std::fflush(stdout);
-    const auto start = std::chrono::steady_clock::now();
+
+    int xiOpcode, firstEvent, firstError, xiMajor = 2, xiMinor = 2;
+    if (!XQueryExtension(dpy, "XInputExtension", &xiOpcode, &firstEvent, &firstError)
+        || XIQueryVersion(dpy, &xiMajor, &xiMinor) != Success) {
+        std::fprintf(stderr, "xwatch: no XInput 2.2 on this display\n");
+        return 2;
+    }
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawButtonPress);
+    XISetMask(bits, XI_RawButtonRelease);
+    XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
+    XISelectEvents(dpy, root, &mask, 1);
+
+    int damageEvent, damageError;
+    if (!XDamageQueryExtension(dpy, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "xwatch: no DAMAGE on this display\n");
+        return 2;
+    }
+    XDamageCreate(dpy, root, XDamageReportRawRectangles);
+
+    const Atom markAtom = XInternAtom(dpy, kMarkProperty, False);
+    XSelectInput(dpy, root, PropertyChangeMask);
+    XSync(dpy, False);
+
+    TargetTracker target;
+    target.pending = true;  // a first look, at whatever the screen shows
+    target.look(dpy);
+    bool damaged = false;
+    Time lastDamage = 0;
+    emit("ready");
     for (;;) {
         XEvent ev;
+        // Every event already here, then one look at the screen for all of them.
+        if (!XPending(dpy))
+            target.look(dpy);
         XNextEvent(dpy, &ev);
-        if (ev.type == event && reinterpret_cast<XkbAnyEvent *>(&ev)->xkb_type == XkbBellNotify) {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - start)
-                                .count();
-            std::printf("bell %lld\n", static_cast<long long>(ms));
-            std::fflush(stdout);
+        if (ev.type == damageEvent + XDamageNotify) {
+            const auto *d = reinterpret_cast<XDamageNotifyEvent *>(&ev);
+            damaged = true;
+            lastDamage = d->timestamp;
+            target.damaged(d->area, d->timestamp);
+        } else if (ev.type == xkbEvent && reinterpret_cast<XkbAnyEvent *>(&ev)->xkb_type == XkbBellNotify) {
+            emit("bell %lu", reinterpret_cast<XkbBellNotifyEvent *>(&ev)->time);
+        } else if (ev.type == GenericEvent && ev.xcookie.extension == xiOpcode && XGetEventData(dpy, &ev.xcookie)) {
+            const auto *raw = static_cast<XIRawEvent *>(ev.xcookie.data);
+            if (raw->evtype == XI_RawButtonPress || raw->evtype == XI_RawButtonRelease)
+                emit("%s %lu %d", raw->evtype == XI_RawButtonPress ? "press" : "release", raw->time, raw->detail);
+            XFreeEventData(dpy, &ev.xcookie);
+        } else if (ev.type == PropertyNotify && ev.xproperty.atom == markAtom
+                   && ev.xproperty.state == PropertyNewValue) {
+            // What the target did before the mark goes before it.
+            target.look(dpy);
+            const Time when = ev.xproperty.time;
+            std::string name = "?";
+            Atom type;
+            int format;
+            unsigned long count, after;
+            unsigned char *data = nullptr;
+            if (XGetWindowProperty(dpy, root, markAtom, 0, 256, False, XA_STRING, &type, &format, &count, &after,
+                                   &data) == Success && data) {
+                name.assign(reinterpret_cast<char *>(data), count);
+                XFree(data);
+            }
+            if (damaged)
+                emit("mark %lu %s %lu", when, name.c_str(), (when - lastDamage) & 0xffffffffUL);  // 32-bit times
+            else
+                emit("mark %lu %s -", when, name.c_str());
         }
     }
+}
+
+// Sets the mark property on the root window; the record reports it.
+int setMark(Display *dpy, const char *name)
+{
+    const Atom markAtom = XInternAtom(dpy, kMarkProperty, False);
+    XChangeProperty(dpy, DefaultRootWindow(dpy), markAtom, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(name), static_cast<int>(std::strlen(name)));
+    XSync(dpy, False);
+    return 0;
 }
 
 int cursorState(Display *dpy)
@@ -191,8 +337,8 @@ int printLayout()
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: xwatch bells|cursor|target|layout|colour RRGGBB|count RRGGBB X Y W H|"
-                             "box RRGGBB X Y W H|hash X Y W H|taskbar H\n");
+        std::fprintf(stderr, "usage: xwatch record|mark NAME|cursor|target|layout|colour RRGGBB|"
+                             "count RRGGBB X Y W H|box RRGGBB X Y W H|hash X Y W H|taskbar H\n");
         return 2;
     }
     if (std::strcmp(argv[1], "layout") == 0)
@@ -204,8 +350,10 @@ int main(int argc, char **argv)
     }
     const std::string what = argv[1];
     int status = 2;
-    if (what == "bells")
-        status = watchBells(dpy);
+    if (what == "record")
+        status = record(dpy);
+    else if (what == "mark" && argc == 3)
+        status = setMark(dpy, argv[2]);
     else if (what == "cursor")
         status = cursorState(dpy);
     else if (what == "target")

@@ -27,15 +27,19 @@ struct Screenshot {
     Screenshot &operator=(const Screenshot &) = delete;
     unsigned long rgb(int x, int y) const { return XGetPixel(image, x, y) & 0xffffff; }
 
-    // The top-left corner of the target: the first white run at least 240
-    // pixels wide, rows top down (its top outline, 249 pixels wide).
+    // How much of the target's top outline (249 pixels wide) tells it: a
+    // white run at least this wide.
+    static constexpr int kTargetRun = 240;
+
+    // The top-left corner of the target: the first white run at least
+    // kTargetRun pixels wide, rows top down.
     bool findTarget(int &tx, int &ty) const
     {
         for (int y = 0; image && y < height; ++y) {
             int run = 0;
             for (int x = 0; x < width; ++x) {
                 run = rgb(x, y) == 0xffffff ? run + 1 : 0;
-                if (run >= 240) {
+                if (run >= kTargetRun) {
                     tx = x - run + 1;
                     ty = y;
                     return true;
@@ -43,5 +47,16 @@ struct Screenshot {
             }
         }
         return false;
+    }
+
+    // Whether the target's top outline still starts at tx, ty.
+    bool targetAt(int tx, int ty) const
+    {
+        if (!image || tx < 0 || ty < 0 || ty >= height || tx + kTargetRun > width)
+            return false;
+        for (int x = tx; x < tx + kTargetRun; ++x)
+            if (rgb(x, ty) != 0xffffff)
+                return false;
+        return tx == 0 || rgb(tx - 1, ty) != 0xffffff;
     }
 };
