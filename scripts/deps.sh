@@ -24,7 +24,7 @@ SESSION_PACKAGES=(xvfb openbox x11-utils dbus)
 TEST_PACKAGES=("${SESSION_PACKAGES[@]}" xauth xdotool x11-xserver-utils libx11-dev libxfixes-dev libxi-dev
                qt6-base-private-dev desktop-file-utils appstream lintian file gzip libxdamage-dev
                libxtst-dev libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core
-               python3-pyatspi "${PACKAGE_PACKAGES[@]}")
+               python3-pyatspi xserver-xorg-core xserver-xorg-video-dummy "${PACKAGE_PACKAGES[@]}")
 # What building the source package in a clean Debian 12 chroot takes: the
 # chroot builder, and the checker of its result.
 CHROOT_PACKAGES=(pbuilder debootstrap dpkg-dev debhelper lintian)

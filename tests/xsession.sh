@@ -27,6 +27,7 @@
 
 SCREEN_W=1024 SCREEN_H=768
 XSESSION_WORK=$(mktemp -d)
+XSESSION_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 XSESSION_EXIT=()
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -108,6 +109,34 @@ xsession_xvfb() {
     fail "Xvfb (${1}-bit) did not start: $(tail -3 "$ANNOUNCE_LOG")"
 }
 
+# Two monitors instead of one Xvfb screen: Xorg with the dummy driver
+# (e2e/two-monitors.conf, root only), a 1280 x 1024 monitor at 0,0 and the
+# primary, 1024 x 768, right of it. Sets XVFB_DISPLAY like xsession_xvfb, and
+# PRIMARY_X/Y/W/H and OTHER_X/Y/W/H, OTHER_OUTPUT (the non-primary output).
+xsession_two_monitors() {
+    local number=$((100 + RANDOM % 800)) tries serving
+    for ((tries = 0; tries < 20; tries++, number++)); do
+        [ ! -e "/tmp/.X$number-lock" ] || continue
+        if announced serving Xorg ":$number" -displayfd 3 -config "$XSESSION_DIR/e2e/two-monitors.conf" \
+            -logfile "$XSESSION_WORK/xorg.log" -nolisten tcp -noreset -novtswitch -sharevts; then
+            XVFB_DISPLAY=":$serving"
+            break
+        fi
+    done
+    [ -n "${XVFB_DISPLAY:-}" ] || fail "Xorg with two dummy monitors did not start: $(tail -3 "$ANNOUNCE_LOG")"
+    # shellcheck disable=SC2034 # for the tests
+    OTHER_OUTPUT=DUMMY0 OTHER_X=0 OTHER_Y=0 OTHER_W=1280 OTHER_H=1024
+    PRIMARY_X=1280 PRIMARY_Y=0 PRIMARY_W=1024 PRIMARY_H=768
+    if ! DISPLAY=$XVFB_DISPLAY xrandr --addmode DUMMY1 "${PRIMARY_W}x$PRIMARY_H" \
+        || ! DISPLAY=$XVFB_DISPLAY xrandr --output DUMMY0 --mode "${OTHER_W}x$OTHER_H" --pos "${OTHER_X}x$OTHER_Y" \
+            --output DUMMY1 --mode "${PRIMARY_W}x$PRIMARY_H" --pos "${PRIMARY_X}x$PRIMARY_Y" --primary; then
+        fail "xrandr could not set up the two monitors"
+    fi
+    # A desktop colour of its own, so that a screenshot shows where a monitor
+    # is not covered by the game.
+    DISPLAY=$XVFB_DISPLAY xsetroot -solid '#406080'
+}
+
 private_home() {
     mkdir -p "$1"
     export HOME=$1 XDG_CONFIG_HOME=$1/.config XDG_DATA_HOME=$1/.local/share XDG_CACHE_HOME=$1/.cache \
@@ -122,7 +151,11 @@ xsession_start() {
         DESKTOP_SESSION QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
         QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI GTK_MODULES
 
-    xsession_xvfb 24
+    if [ "${XSESSION_SERVER:-}" = two-monitors ]; then
+        xsession_two_monitors
+    else
+        xsession_xvfb 24
+    fi
     export DISPLAY=$XVFB_DISPLAY
     # A bus of its own, the daemon that dbus-run-session would start, but
     # started and stopped as the screen is rather than wrapping the script.

@@ -1,3 +1,6 @@
+# shellcheck shell=bash
+# A && B || fail is the checks' idiom: it fails when either A or B is false.
+# shellcheck disable=SC2015
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Nocturo developers
 #

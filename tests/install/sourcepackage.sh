@@ -1,3 +1,6 @@
+# shellcheck shell=bash
+# A && B || fail is the checks' idiom: it fails when either A or B is false.
+# shellcheck disable=SC2015
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Nocturo developers
 #
@@ -45,6 +48,7 @@ pbuilder_run() {
 }
 
 # The machine's own Debian mirrors: "URI SUITE COMPONENT" for each.
+# shellcheck disable=SC2016 # the $(...) are apt's own fields, not the shell's
 sources=$(apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
           'Identifier: Packages' | sort -u)
 mirror=$(awk '$2 == "bookworm" {print $1; exit}' <<<"$sources")
