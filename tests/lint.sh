@@ -8,11 +8,11 @@
 set -euo pipefail
 cd "$1"
 
-# The project's own files: git's list in a clone, else every file outside
-# the build trees and installed packages.
+# The project's own files: git's list in a clone (new files not yet added
+# included), else every file outside the build trees and installed packages.
 listed() {
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git ls-files
+        git ls-files --cached --others --exclude-standard
     else
         find . -type f -not -path './build*' -not -path '*/node_modules/*' -not -path './.git/*' | sed 's|^\./||'
     fi

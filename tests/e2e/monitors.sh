@@ -28,8 +28,10 @@ expect_playfield_on() {
     [[ "$(xprop -id "$WIN" _NET_WM_STATE)" == *_NET_WM_STATE_FULLSCREEN* ]] || fail "$what: not full screen"
     wait_still "$what"
     wait_for 10 "$what: a target on screen" target_shown
-    [ "$TX" -ge "$x" ] && [ "$TX" -le $((x + w - TARGET_W - 1)) ] && [ "$TY" -ge "$y" ] \
-        && [ "$TY" -le $((y + h - TARGET_H - 1)) ] || fail "$what: the target at $TX,$TY lies outside $w x $h at $x,$y"
+    if [ "$TX" -lt "$x" ] || [ "$TX" -gt $((x + w - TARGET_W - 1)) ] || [ "$TY" -lt "$y" ] \
+        || [ "$TY" -gt $((y + h - TARGET_H - 1)) ]; then
+        fail "$what: the target at $TX,$TY lies outside $w x $h at $x,$y"
+    fi
     local hint_w=$((HINT_W + TEXT_SLACK_W)) hint_h=$((HINT_H + TEXT_SLACK_H))
     [ "$("$XWATCH" count 000000 $((x + w - hint_w)) $((y + h - HINT_GAP - hint_h)) "$hint_w" "$hint_h")" \
         -lt $((hint_w * hint_h - 300)) ] || fail "$what: no exit hint in the monitor's bottom-right corner"
