@@ -14,7 +14,7 @@ GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-d
 # is designed in. Without it the game falls back to another sans face.
 GAME_PREFERRED=(fonts-liberation2)
 # What making the Debian package takes on top (scripts/package).
-PACKAGE_PACKAGES=(dpkg-dev debhelper)
+PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential)
 # What a private X session takes (tests/xsession.sh, for the end-to-end
 # tests and the benchmark): a real X server, a window manager, xprop to see
 # it ready, and a D-Bus session bus of its own.

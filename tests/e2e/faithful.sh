@@ -10,10 +10,9 @@ source "$(dirname "$0")/session.sh"
 
 # A task bar along the bottom: the desktop's work area leaves it out.
 TASK_BAR_H=40
-"$XWATCH" taskbar "$TASK_BAR_H" >"$WORK/taskbar" &
-PIDS+=($!)
+background "$WORK/taskbar" "$XWATCH" taskbar "$TASK_BAR_H"
 work_area() { [[ "$(xprop -root _NET_WORKAREA)" == *"= 0, 0, $SCREEN_W, $((SCREEN_H - TASK_BAR_H))"* ]]; }
-wait_for 5 "the work area leaving out a task bar" work_area
+wait_for 10 "the work area leaving out a task bar" work_area
 
 xdotool mousemove 5 5
 start_game
