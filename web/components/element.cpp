@@ -134,6 +134,14 @@ void Element::setAttribute(const char *name, const std::string &value)
     element_attribute(handle_, name, value.c_str());
 }
 
+void Element::describe(const char *name, const char *description)
+{
+    if (*name)
+        setAttribute("aria-label", name);
+    if (*description)
+        setAttribute("aria-description", description);
+}
+
 void Element::setClass(const char *name, bool on)
 {
     element_class(handle_, name, on);

@@ -45,6 +45,9 @@ public:
     void setText(const std::string &text);
     void setStyle(const char *property, const std::string &value);
     void setAttribute(const char *name, const std::string &value);
+    // What a screen reader says for the element: its name and description,
+    // each set where it is not empty.
+    void describe(const char *name, const char *description);
     void setClass(const char *name, bool on);
 
     // Calls the listener for every event of this type on the element or on

@@ -101,9 +101,7 @@ void FormWindow::createWindow(const char *name, const layout::Form &form)
     frame_.setClass("framed", true);
     frame_.setInvisible(true);
     frame_.setAttribute("role", "dialog");
-    frame_.setAttribute("aria-label", *form.accessible.name ? form.accessible.name : form.caption);
-    if (*form.accessible.description)
-        frame_.setAttribute("aria-description", form.accessible.description);
+    frame_.describe(*form.accessible.name ? form.accessible.name : form.caption, form.accessible.description);
     applyDesignFont(frame_, form.font);
 
     caption_bar_.create("div", std::string(name) + "-captionbar", &frame_);

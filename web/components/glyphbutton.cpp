@@ -18,10 +18,7 @@ void GlyphButton::create(const Element &parent, const char *name, const layout::
     element_.setAttribute("type", "button");
     element_.setClass("button", true);
     applyDesignFont(element_, button.font);
-    if (*button.accessible.name)
-        element_.setAttribute("aria-label", button.accessible.name);
-    if (*button.accessible.description)
-        element_.setAttribute("aria-description", button.accessible.description);
+    element_.describe(button.accessible.name, button.accessible.description);
     element_.setBounds(button.bounds.left, button.bounds.top, button.bounds.width, button.bounds.height);
 
     Element glyph;

@@ -65,9 +65,7 @@ void HatchedShape::create(const Element &parent, const char *name, const layout:
     element_.setClass("shape", true);
     if (*shape.accessible.name) {
         element_.setAttribute("role", "img");
-        element_.setAttribute("aria-label", shape.accessible.name);
-        if (*shape.accessible.description)
-            element_.setAttribute("aria-description", shape.accessible.description);
+        element_.describe(shape.accessible.name, shape.accessible.description);
     }
     width_ = shape.bounds.width;
     height_ = shape.bounds.height;

@@ -24,10 +24,7 @@ void Memo::create(const Element &parent, const char *name, const layout::Memo &m
         element_.setStyle("background-color", cssColour(memo.disabledBase.rgb));
     if (memo.lineHeight > 0)
         element_.setStyle("line-height", cssPixels(memo.lineHeight));
-    if (*memo.accessible.name)
-        element_.setAttribute("aria-label", memo.accessible.name);
-    if (*memo.accessible.description)
-        element_.setAttribute("aria-description", memo.accessible.description);
+    element_.describe(memo.accessible.name, memo.accessible.description);
     element_.setBounds(memo.bounds.left, memo.bounds.top, memo.bounds.width, memo.bounds.height);
     element_.setText(memo.text);
 }

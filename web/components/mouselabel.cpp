@@ -16,10 +16,7 @@ void MouseLabel::create(const Element &parent, const char *name, const layout::L
         element_.setStyle("color", cssColour(label.text.rgb));
     if (label.back.set)
         element_.setStyle("background-color", cssColour(label.back.rgb));
-    if (*label.accessible.name)
-        element_.setAttribute("aria-label", label.accessible.name);
-    if (*label.accessible.description)
-        element_.setAttribute("aria-description", label.accessible.description);
+    element_.describe(label.accessible.name, label.accessible.description);
     move(label.bounds.left, label.bounds.top);
     setVisible(label.visible);
     setCaption(label.caption);

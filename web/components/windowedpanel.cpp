@@ -17,10 +17,7 @@ void WindowedPanel::create(const Element &parent, const char *name, const layout
     element_.create("div", name, &parent);
     element_.setClass("panel", true);
     element_.setAttribute("role", "group");
-    if (*panel.accessible.name)
-        element_.setAttribute("aria-label", panel.accessible.name);
-    if (*panel.accessible.description)
-        element_.setAttribute("aria-description", panel.accessible.description);
+    element_.describe(panel.accessible.name, panel.accessible.description);
     width_ = panel.bounds.width;
     height_ = panel.bounds.height;
     element_.setBounds(panel.bounds.left, panel.bounds.top, width_, height_);
