@@ -22,10 +22,13 @@
 #                         runs CMD until it succeeds; fails saying that WHAT
 #                         did not happen once SECONDS have passed
 #   fail MESSAGE          says FAIL: MESSAGE on stderr and exits with 1
-# and sets SCREEN_W, SCREEN_H (the screen's size, here and nowhere else) and
-# XSESSION_WORK (a scratch directory, removed when the script ends).
+# and sets SCREEN_W, SCREEN_H (the screen's size, here and nowhere else:
+# 1024 x 768, or XSESSION_SCREEN=WIDTHxHEIGHT for the benchmark's large
+# screens) and XSESSION_WORK (a scratch directory, removed when the script
+# ends).
 
-SCREEN_W=1024 SCREEN_H=768
+XSESSION_SCREEN=${XSESSION_SCREEN:-1024x768}
+SCREEN_W=${XSESSION_SCREEN%x*} SCREEN_H=${XSESSION_SCREEN#*x}
 XSESSION_WORK=$(mktemp -d)
 XSESSION_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 XSESSION_EXIT=()

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "dpi.h"
 #include "gdi.h"
@@ -197,22 +198,56 @@ BOOL FormWindow::OnEraseBkgnd(HWND, HDC)
 void FormWindow::OnPaint(HWND hwnd)
 {
     FormWindow *self = of(hwnd);
+    // Read before BeginPaint validates it: the old and the new place of a
+    // target that jumped are two small rectangles, not the box around both.
+    const std::vector<RECT> parts = updateRectangles(hwnd);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    RECT client;
-    GetClientRect(hwnd, &client);
-    // Drawn off screen and copied at once, so a moving target never flickers.
-    MemoryDc buffer(dc);
-    const OwnedBitmap canvas(CreateCompatibleBitmap(dc, client.right, client.bottom));
-    {
-        Selection selected(buffer, canvas.get());
-        const OwnedBrush background(CreateSolidBrush(self->color_));
-        FillRect(buffer, &ps.rcPaint, background.get());
-        self->drawn_.paint(buffer);
-        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-               ps.rcPaint.bottom - ps.rcPaint.top, buffer, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-    }
+    for (const RECT &part : parts)
+        self->paintPart(dc, part);
     EndPaint(hwnd, &ps);
+}
+
+std::vector<RECT> FormWindow::updateRectangles(HWND hwnd)
+{
+    std::vector<RECT> parts;
+    const OwnedRegion update(CreateRectRgn(0, 0, 0, 0));
+    if (GetUpdateRgn(hwnd, update.get(), FALSE) <= NULLREGION)
+        return parts;
+    std::vector<char> data(GetRegionData(update.get(), 0, nullptr));
+    auto *region = reinterpret_cast<RGNDATA *>(data.data());
+    if (data.size() < sizeof(RGNDATAHEADER) || !GetRegionData(update.get(), DWORD(data.size()), region))
+        return parts;
+    const auto *rectangles = reinterpret_cast<const RECT *>(region->Buffer);
+    parts.assign(rectangles, rectangles + region->rdh.nCount);
+    return parts;
+}
+
+void FormWindow::paintPart(HDC dc, const RECT &part) const
+{
+    // Drawn off screen and copied at once, so a moving target never flickers;
+    // a large part goes in bands, so that what a paint costs, time and
+    // memory, grows with what changed, never with the size of the screen.
+    constexpr LONG kBandPixels = 1 << 20;
+    const LONG width = part.right - part.left;
+    if (width <= 0)
+        return;
+    const LONG bandHeight = std::max<LONG>(1, kBandPixels / width);
+    MemoryDc buffer(dc);
+    const OwnedBitmap canvas(
+        CreateCompatibleBitmap(dc, width, std::min<LONG>(bandHeight, part.bottom - part.top)));
+    const OwnedBrush background(CreateSolidBrush(color_));
+    Selection selected(buffer, canvas.get());
+    for (LONG top = part.top; top < part.bottom; top += bandHeight) {
+        const RECT band{part.left, top, part.right, std::min<LONG>(top + bandHeight, part.bottom)};
+        // The buffer's pixel 0,0 is the band's corner; everything draws in
+        // the window's own coordinates, clipped to the band.
+        SetViewportOrgEx(buffer, -band.left, -band.top, nullptr);
+        FillRect(buffer, &band, background.get());
+        drawn_.paint(buffer);
+        BitBlt(dc, band.left, band.top, band.right - band.left, band.bottom - band.top, buffer, band.left,
+               band.top, SRCCOPY);
+    }
 }
 
 void FormWindow::OnLButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keys)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "container.h"
 #include "controlrouter.h"
@@ -88,6 +89,8 @@ private:
     // One handler per message, called through the <windowsx.h> crackers.
     static BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
     static void OnPaint(HWND hwnd);
+    static std::vector<RECT> updateRectangles(HWND hwnd);
+    void paintPart(HDC dc, const RECT &part) const;
     static void OnLButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keys);
     static void OnRButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keys);
     static void OnMButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keys);

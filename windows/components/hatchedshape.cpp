@@ -25,9 +25,11 @@ void HatchedShape::paint(HDC dc) const
 {
     const RECT &r = bounds();
     const int oldMode = SetBkMode(dc, TRANSPARENT);
-    // The pattern starts at the shape's corner, so it moves with the shape.
-    POINT oldOrigin;
-    SetBrushOrgEx(dc, r.left, r.top, &oldOrigin);
+    // The pattern starts at the shape's corner, so it moves with the shape
+    // (the brush origin is in device pixels: the context may be offset).
+    POINT corner{r.left, r.top}, oldOrigin;
+    LPtoDP(dc, &corner, 1);
+    SetBrushOrgEx(dc, corner.x, corner.y, &oldOrigin);
     FillRect(dc, &r, brush_.get());
     SetBrushOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
     SetBkMode(dc, oldMode);
