@@ -2,9 +2,9 @@
 # Copyright 2026 The Nocturo developers
 # shellcheck shell=bash source-path=SCRIPTDIR
 #
-# Hostile displays: a platform that cannot start, the game's window destroyed
-# by another program in either state, and an 8-bit screen. Each ends the game
-# with status 1 and one line of its own on stderr, never an abort.
+# Hostile displays: a platform that cannot start and an 8-bit screen. Each
+# ends the game with status 1 and one line of its own on stderr, never an
+# abort. (The window destroyed by another program: windowloss.sh.)
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 
@@ -21,31 +21,10 @@ expect_refusal() {
     echo "$*: $(cat "$WORK/refused.log")"
 }
 
-# Waits (bounded) for the game to end by itself with status 1 and one line saying $1.
-expect_end_with_one_line() {
-    local says=$1
-    expect_end 1 "after its window was destroyed"
-    [ "$(grep -c '^nocturo: ' "$WORK/game.log")" -eq 1 ] || fail "game said: $(cat "$WORK/game.log")"
-    grep -q "^nocturo: .*$says" "$WORK/game.log" || fail "game said: $(cat "$WORK/game.log")"
-}
-
 # --- Platforms that cannot start.
 expect_refusal "QT_QPA_PLATFORM" QT_QPA_PLATFORM=nosuch
 expect_refusal "WAYLAND_DISPLAY" -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=nocturo-missing-wayland
 expect_refusal "QT_QPA_PLATFORM" QT_QPA_PLATFORM=offscreen:configfile=/nonexistent/screens.json
-
-# --- The window destroyed in the setup state.
-start_game
-xdotool windowclose "$WIN"
-expect_end_with_one_line "window was destroyed"
-
-# --- The window destroyed in play mode.
-start_game
-keys space
-fullscreen_state() { [[ "$(xprop -id "$WIN" _NET_WM_STATE)" == *FULLSCREEN* ]]; }
-wait_for 10 "play mode after Space" fullscreen_state
-xdotool windowclose "$WIN"
-expect_end_with_one_line "window was destroyed"
 
 # --- A screen of 256 colours.
 xsession_xvfb 8

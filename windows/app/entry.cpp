@@ -5,6 +5,7 @@
 
 #include "formwindow.h"
 #include "main.h"
+#include "windowloss.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
 {
@@ -16,6 +17,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
     TfrmMain window;
     frmMain = &window;
     frmMain->showCentred(showCommand);
+    const WindowLoss loss(frmMain->handle());
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
