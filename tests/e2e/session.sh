@@ -261,11 +261,13 @@ find_target() {
 # under_hint X Y LABEL_Y: whether the label's first pixel at X Y still lies
 # in the label, below rows that the exit hint covers: where a low target's
 # label meets the hint, the hint lies on top, and the label shows only where
-# the hint leaves it.
+# the hint leaves it. The hint sits in the playing field's corner: FIELD_X/Y/W/H,
+# the whole screen unless a test plays on a smaller one inside it.
+FIELD_X=0 FIELD_Y=0 FIELD_W=$SCREEN_W FIELD_H=$SCREEN_H
 under_hint() {
-    local hint_top=$((SCREEN_H - HINT_GAP - HINT_H - TEXT_SLACK_H))
+    local hint_top=$((FIELD_Y + FIELD_H - HINT_GAP - HINT_H - TEXT_SLACK_H)) hint_left=$((FIELD_X + FIELD_W - HINT_W - TEXT_SLACK_W))
     [ "$1" -ge "$TX" ] && [ "$1" -lt $((TX + GUIDE_W)) ] && [ "$2" -gt "$3" ] && [ "$2" -lt $(($3 + GUIDE_H)) ] \
-        && [ $(($3 + GUIDE_H)) -gt "$hint_top" ] && [ $((TX + GUIDE_W + TEXT_SLACK_W)) -gt $((SCREEN_W - HINT_W - TEXT_SLACK_W)) ]
+        && [ $(($3 + GUIDE_H)) -gt "$hint_top" ] && [ $((TX + GUIDE_W + TEXT_SLACK_W)) -gt "$hint_left" ]
 }
 target_shown() { read -r TX TY < <("$XWATCH" target) && [ "$TX" != none ]; }
 

@@ -96,7 +96,7 @@ WINE_DESKTOP="${SCREEN_W}x$SCREEN_H"
 game_launch
 # The game runs in a process of its own, started by the desktop's.
 desktop_window() { DESK=$(xdotool search --name '^nocturo - Wine desktop$' 2>/dev/null | head -1) && [ -n "$DESK" ]; }
-wait_for 10 "the Wine desktop window" desktop_window
+wait_for 30 "the Wine desktop window" desktop_window
 game_in_desktop() { WIN=$(xdotool search --onlyvisible --class '^nocturo\.exe$' 2>/dev/null | head -1) && [ -n "$WIN" ]; }
 wait_for 30 "the game's window in the desktop" game_in_desktop
 wait_still "the game in the desktop"
@@ -110,6 +110,7 @@ expect_followed() {
     wait_for 5 "the playing field covering the screen at $size" covers "$size"
     wait_still "play mode at $size"
     read -r _ gx gy < <(client_box "$WIN")
+    FIELD_X=$gx FIELD_Y=$gy FIELD_W=$w FIELD_H=$h
     # shellcheck disable=SC2153 # HINT_W and HINT_H are the layout's
     local hint_w=$((HINT_W + TEXT_SLACK_W)) hint_h=$((HINT_H + TEXT_SLACK_H))
     [ "$("$XWATCH" count 000000 $((gx + w - hint_w)) $((gy + h - HINT_GAP - hint_h)) "$hint_w" "$hint_h")" \
@@ -126,8 +127,10 @@ expect_followed() {
     echo "at $size: playing field, hint and target ($before_x $before_y -> $x $y) follow"
     TX=$x TY=$y
 }
+read -r size gx gy < <(client_box "$WIN")
+# shellcheck disable=SC2034 # read by find_target (session.sh)
+FIELD_X=$gx FIELD_Y=$gy FIELD_W=${size%x*} FIELD_H=${size#*x}
 find_target
-read -r _ gx gy < <(client_box "$WIN")
 TX=$((TX - gx)) TY=$((TY - gy))
 for size in 800x600 512x384 "$WINE_DESKTOP"; do
     HOME="$GAME_HOME" timeout 30 "$WINE" explorer "/desktop=nocturo,$WINE_DESKTOP" "$DISPLAY_MODE" \
