@@ -135,6 +135,10 @@ xsession_two_monitors() {
             --output DUMMY1 --mode "${PRIMARY_W}x$PRIMARY_H" --pos "${PRIMARY_X}x$PRIMARY_Y" --primary; then
         fail "xrandr could not set up the two monitors"
     fi
+    # A probe of the outputs, as a desktop's display settings leave it: Wine
+    # reads the outputs of the last probe, and before this one it saw the
+    # first monitor alone.
+    DISPLAY=$XVFB_DISPLAY xrandr --query >/dev/null
     # A desktop colour of its own, so that a screenshot shows where a monitor
     # is not covered by the game.
     DISPLAY=$XVFB_DISPLAY xsetroot -solid '#406080'

@@ -6,7 +6,7 @@
 # 0,0 and, right of it, the primary, 1024 x 768. The setup window opens
 # centred on the primary; play mode covers exactly the primary, the pointer
 # is hidden there and shows over the other monitor; when the other monitor
-# becomes primary, play mode follows it.
+# becomes primary, play mode follows it (where the build can see that).
 # Xorg runs its dummy driver for root alone.
 if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: Xorg with the dummy driver needs root"
@@ -25,6 +25,7 @@ covers() { [ "$(client_geometry "$WIN")" = "$*" ]; }
 expect_playfield_on() {
     local x=$1 y=$2 w=$3 h=$4 what=$5
     wait_for 10 "$what: play mode covering $w x $h at $x,$y" covers "$x" "$y" "$w" "$h"
+    FIELD_X=$x FIELD_Y=$y FIELD_W=$w FIELD_H=$h
     [[ "$(xprop -id "$WIN" _NET_WM_STATE)" == *_NET_WM_STATE_FULLSCREEN* ]] || fail "$what: not full screen"
     wait_still "$what"
     wait_for 10 "$what: a target on screen" target_shown
@@ -56,8 +57,12 @@ xdotool mousemove $((PRIMARY_X + PRIMARY_W / 2)) "$py"
 wait_for 10 "the pointer hidden again over the playing field" pointer_shows blank
 
 # The other monitor becomes primary.
-xrandr --output "$OTHER_OUTPUT" --primary
-expect_playfield_on "$OTHER_X" "$OTHER_Y" "$OTHER_W" "$OTHER_H" "primary switched"
+if [ "$PRIMARY_SWITCH_SEEN" = yes ]; then
+    xrandr --output "$OTHER_OUTPUT" --primary
+    expect_playfield_on "$OTHER_X" "$OTHER_Y" "$OTHER_W" "$OTHER_H" "primary switched"
+else
+    echo "primary switch: not tried, this build cannot see it ($PRIMARY_SWITCH_SEEN)"
+fi
 
 # Exit, from the panel, now at the new primary's corner.
 show_panel

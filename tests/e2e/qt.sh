@@ -7,6 +7,8 @@
 
 # The window's title in play mode, which a task bar shows.
 PLAY_WM_NAME='_NET_WM_NAME(UTF8_STRING) = "Nocturo"'
+# Whether the game hears of another monitor becoming the primary one.
+PRIMARY_SWITCH_SEEN=yes
 
 game_prepare() {
     cmake --install "$BUILD_DIR" --prefix "$WORK/prefix" >/dev/null

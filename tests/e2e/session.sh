@@ -12,7 +12,7 @@
 # Windows build under Wine (wine.sh). Each of those files defines the same
 # steps: game_prepare, game_launch, game_cleanup, outer_frame and
 # game_wrote_nothing_else, and the expectations that differ between builds
-# (PLAY_WM_NAME).
+# (PLAY_WM_NAME, PRIMARY_SWITCH_SEEN).
 #
 # Times are judged by the X server's clock alone: `xwatch record` writes down
 # every press, bell and move of the target with the server's time, and the
@@ -24,7 +24,8 @@
 #   the layout from main.ui: FORM_W/H, TARGET_X/Y/W/H, GUIDE_W/H, HINT_W/H,
 #     PANEL_W/H, START_X/Y and EXIT_X/Y (button centres in the client area);
 #     SCREEN_W/H, CENTRED_X/Y (where the window's outer frame belongs),
-#     TEXT_SLACK_W/H, GUIDE_COLOUR, HINT_GAP, HIT_PAUSE_MS
+#     TEXT_SLACK_W/H, GUIDE_COLOUR, HINT_GAP, HIT_PAUSE_MS; FIELD_X/Y/W/H, the
+#     playing field's rectangle, the whole screen unless a test sets it
 #   start_game (sets GAME_PID, WIN), client_geometry WIN, frame_extents WIN,
 #   outer_frame WIN, keys KEY..., press_button START|EXIT, expect_full_screen
 #   WHAT, find_target (sets TX, TY), background_point, show_panel, press_exit,
@@ -57,6 +58,7 @@ CENTRED_X=$(((SCREEN_W - FORM_W) / 2)) CENTRED_Y=$(((SCREEN_H - FORM_H) / 2))
 # this much beyond their designed size is still theirs.
 # shellcheck disable=SC2034 # for the tests
 TEXT_SLACK_W=10 TEXT_SLACK_H=4
+FIELD_X=0 FIELD_Y=0 FIELD_W=$SCREEN_W FIELD_H=$SCREEN_H
 
 GAME=${NOCTURO_E2E_GAME:-}
 # The game's own home, apart from the session's, so that a test can see
@@ -261,9 +263,7 @@ find_target() {
 # under_hint X Y LABEL_Y: whether the label's first pixel at X Y still lies
 # in the label, below rows that the exit hint covers: where a low target's
 # label meets the hint, the hint lies on top, and the label shows only where
-# the hint leaves it. The hint sits in the playing field's corner: FIELD_X/Y/W/H,
-# the whole screen unless a test plays on a smaller one inside it.
-FIELD_X=0 FIELD_Y=0 FIELD_W=$SCREEN_W FIELD_H=$SCREEN_H
+# the hint leaves it. The hint sits in the playing field's corner.
 under_hint() {
     local hint_top=$((FIELD_Y + FIELD_H - HINT_GAP - HINT_H - TEXT_SLACK_H)) hint_left=$((FIELD_X + FIELD_W - HINT_W - TEXT_SLACK_W))
     [ "$1" -ge "$TX" ] && [ "$1" -lt $((TX + GUIDE_W)) ] && [ "$2" -gt "$3" ] && [ "$2" -lt $(($3 + GUIDE_H)) ] \
@@ -272,12 +272,14 @@ under_hint() {
 target_shown() { read -r TX TY < <("$XWATCH" target) && [ "$TX" != none ]; }
 
 # Prints a point of bare background: clear of the target and its label, and
-# (by their choice) of the control panel's corner and the exit hint.
+# (by their choice) of the control panel's corner and the exit hint; in the
+# playing field (FIELD_X/Y), which is at least 1024 x 768.
 background_point() {
     local p px py tx ty
     read -r tx ty < <("$XWATCH" target)
     for p in "1000 20" "20 300" "1000 400" "20 700" "500 600"; do
         read -r px py <<<"$p"
+        px=$((FIELD_X + px)) py=$((FIELD_Y + py))
         if [ "$tx" = none ] || [ "$px" -lt "$tx" ] || [ "$px" -ge $((tx + TARGET_W)) ] \
             || [ "$py" -lt "$ty" ] || [ "$py" -ge $((ty + TARGET_H + GUIDE_H + TEXT_SLACK_H)) ]; then
             echo "$px $py"
@@ -295,7 +297,7 @@ show_panel() {
     wait_for 10 "the panel after a double-click on the background at $bx $by" panel_shown
     wait_still "the panel"
 }
-panel_shown() { [ "$("$XWATCH" count 000000 0 0 "$PANEL_W" "$PANEL_H")" -lt 2000 ]; }
+panel_shown() { [ "$("$XWATCH" count 000000 "$FIELD_X" "$FIELD_Y" "$PANEL_W" "$PANEL_H")" -lt 2000 ]; }
 
 # Presses Exit on the shown panel; the game must end with 0.
 press_exit() {

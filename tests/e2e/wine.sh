@@ -14,6 +14,9 @@ export WINEPREFIX="$WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;
 # The window's text in play mode: the popup window has no caption to show
 # it, so it stays the name that the task bar shows.
 PLAY_WM_NAME='_NET_WM_NAME(UTF8_STRING) = "Nocturo"'
+# Wine 8 tells a program nothing (no WM_DISPLAYCHANGE) when another monitor
+# becomes the primary one and the virtual screen keeps its size.
+PRIMARY_SWITCH_SEEN="no: Wine sends no WM_DISPLAYCHANGE when only the primary monitor changes"
 # Wine draws a sizeable frame with a title bar this wide at 96 dpi (left,
 # right, top, bottom); the X window is the client area inside it, and
 # openbox's frame lies around that, outside the size the program set.

@@ -139,6 +139,7 @@ for size in 800x600 512x384 "$WINE_DESKTOP"; do
 done
 game_cleanup
 unset WINE_DESKTOP
+FIELD_X=0 FIELD_Y=0 FIELD_W=$SCREEN_W FIELD_H=$SCREEN_H
 
 # --- Fresh prefixes without the design's faces: one set up for no Japanese
 # at all, and a Japanese one, which answers for the design's face with a
