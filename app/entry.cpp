@@ -10,6 +10,7 @@
 #include "main.h"
 #include "startup.h"
 #include "startupguard.h"
+#include "resourceguard.h"
 #include "mapguard.h"
 #include "windowloss.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    const ResourceGuard resources;
     std::optional<StartupGuard> guard(std::in_place, displayFailure(environment));
     QApplication app(argc, argv);
     if (const QString refused = unsuitableDepth(QGuiApplication::primaryScreen()->depth());

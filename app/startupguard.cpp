@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "resourceguard.h"
+
 namespace {
 struct HeldMessage {
     QtMsgType type;
@@ -26,6 +28,7 @@ void holdOrFail(QtMsgType type, const QMessageLogContext &context, const QString
         // Not exit(): the half-built application object must not be torn down.
         std::_Exit(1);
     }
+    ResourceGuard::check(text);
     held.append({type, QString::fromUtf8(context.file), QString::fromUtf8(context.function),
                  QString::fromUtf8(context.category), text, context.line});
 }

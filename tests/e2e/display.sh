@@ -2,9 +2,10 @@
 # Copyright 2026 The Nocturo developers
 # shellcheck shell=bash source-path=SCRIPTDIR
 #
-# Hostile displays: a platform that cannot start and an 8-bit screen. Each
-# ends the game with status 1 and one line of its own on stderr, never an
-# abort. (The window destroyed by another program: windowloss.sh.)
+# Hostile displays: a platform that cannot start and an 8-bit screen; and a
+# system that refuses the game a thread. Each ends the game with status 1 and
+# one line of its own on stderr, never an abort or a hang. (The window
+# destroyed by another program: windowloss.sh.)
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 
@@ -29,6 +30,15 @@ expect_refusal "QT_QPA_PLATFORM" QT_QPA_PLATFORM=offscreen:configfile=/nonexiste
 # --- A screen of 256 colours.
 xsession_xvfb 8
 expect_refusal "needs a display with at least 15-bit colour" DISPLAY="$XVFB_DISPLAY"
+
+# --- Threads refused (the memory for their stacks, under ulimit -v): the
+# first, the X connection's reader, and then the session bus's, which the
+# screen readers' bridge waits for while the window is built. The sanitizer's
+# runtime allows a library preloaded before it.
+for allowed in 0 1; do
+    expect_refusal "refused a new thread" LD_PRELOAD="$NOCTURO_THREADLESS" NOCTURO_THREADS_ALLOWED=$allowed \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+done
 
 expect_nothing_written
 echo "display: ok"
