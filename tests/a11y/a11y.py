@@ -244,9 +244,9 @@ def main():
     # The target where the tree says it is, hit by the pointer: "Hit!".
     target = find(window, *named["TPaper"])
     x, y, w, h = extents(target)
-    seen = xwatch(xwatch_path, "target")
-    if seen != [str(x), str(y)]:
-        fail("the tree has the target at %d %d, the screen at %s" % (x, y, " ".join(seen)))
+    # The tree can tell of play mode before the playing field is painted.
+    wait_for(10, "the target on screen at %d %d, where the tree has it" % (x, y),
+             lambda: xwatch(xwatch_path, "target") == [str(x), str(y)])
     px, py = free_point(window, (x, y, w, h), 10)
     subprocess.run(["xdotool", "mousemove", str(px), str(py), "click", "1"], check=True)
     wait_for(3, "the guide label reading %r" % HIT, lambda: find(window, "label", HIT))
