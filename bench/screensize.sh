@@ -17,10 +17,8 @@ expect_full_screen "Start"
 find_target
 for ((i = 0; i < HITS; i++)); do
     # Not in a subshell: the record's marks are counted in this one.
-    hit $((TX + 5)) $((TY + 5)) >"$WORK/hit"
-    line=$(<"$WORK/hit")
-    [[ "$line" =~ move\ ([0-9]+)\ ms\ after ]] || fail "no move time in: $line"
-    echo "move ${BASH_REMATCH[1]}"
+    hit $((TX + 5)) $((TY + 5)) >/dev/null
+    echo "move $HIT_MOVE_MS"
     find_target
 done
 echo "peak_rss $(awk '/^VmHWM/ { print $2 }' "/proc/$GAME_PID/status")"

@@ -33,9 +33,7 @@ expect_playfield_on() {
         || [ "$TY" -gt $((y + h - TARGET_H - 1)) ]; then
         fail "$what: the target at $TX,$TY lies outside $w x $h at $x,$y"
     fi
-    local hint_w=$((HINT_W + TEXT_SLACK_W)) hint_h=$((HINT_H + TEXT_SLACK_H))
-    [ "$("$XWATCH" count 000000 $((x + w - hint_w)) $((y + h - HINT_GAP - hint_h)) "$hint_w" "$hint_h")" \
-        -lt $((hint_w * hint_h - 300)) ] || fail "$what: no exit hint in the monitor's bottom-right corner"
+    hint_in_corner || fail "$what: no exit hint in the monitor's bottom-right corner"
     import -silent -window root "${SCREENSHOT_DIR:-$WORK}/monitors-$what.png" 2>/dev/null || true
 }
 

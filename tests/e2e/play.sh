@@ -21,9 +21,7 @@ expect_playfield() {
     # Everything but the target, its label and the hint is black.
     [ "$black" -ge $((SCREEN_W * SCREEN_H - TARGET_W * TARGET_H - guide - hint_width * hint_height)) ] \
         || fail "$1: only $black black pixels"
-    # The hint's text, anti-aliased in the bottom-right corner: many pixels that are not black.
-    [ "$("$XWATCH" count 000000 $((SCREEN_W - hint_width)) $((SCREEN_H - HINT_GAP - hint_height)) "$hint_width" "$hint_height")" \
-        -lt $((hint_width * hint_height - 300)) ] || fail "$1: no exit hint bottom right"
+    hint_in_corner || fail "$1: no exit hint bottom right"
     # Below the hint, only the target and its label may reach the bottom rows
     # (a target placed low enough does): elsewhere they stay black.
     local strip=$((SCREEN_H - HINT_GAP)) right=$((TX + TARGET_W))

@@ -28,7 +28,7 @@
 #     playing field's rectangle, the whole screen unless a test sets it
 #   start_game (sets GAME_PID, WIN), client_geometry WIN, frame_extents WIN,
 #   outer_frame WIN, keys KEY..., press_button START|EXIT, expect_full_screen
-#   WHAT, find_target (sets TX, TY), background_point, show_panel, press_exit,
+#   WHAT, find_target (sets TX, TY), hint_in_corner, background_point, show_panel, press_exit,
 #   pointer_shows blank|visible, expect_end STATUS WHEN, expect_exit_zero,
 #   expect_nothing_written, game_exec COMMAND...;
 #   from the record: mark (sets MARK_LINE), hit X Y [SINCE WHAT],
@@ -142,7 +142,8 @@ ms_between() {
 # by default: WHAT, done since, must not ring) and the only one up to the
 # jump, and the target's first move below SINCE comes HIT_PAUSE_MS or more
 # after the press. How much later is printed, not judged. Sets TX TY to the
-# target's new place ("none" while it is hidden).
+# target's new place ("none" while it is hidden) and HIT_MOVE_MS to the
+# move's delay after the press (for the benchmark).
 hit() {
     local x=$1 y=$2 press_line press_t bell_t moved_line moved_t after
     mark
@@ -160,6 +161,8 @@ hit() {
     read -r TX TY <<<"$EVENT_ARGS"
     [ "$TX" != none ] || TY=none
     after=$(ms_between "$press_t" "$moved_t")
+    # shellcheck disable=SC2034 # for the benchmark
+    HIT_MOVE_MS=$after
     [ "$after" -ge "$HIT_PAUSE_MS" ] || fail "the target moved $after ms after the press at $x $y:" \
         "sooner than the game's pause of $HIT_PAUSE_MS ms (X server times)${3:+, or $what set it off}"
     echo "hit at $x $y: bell $(ms_between "$press_t" "$bell_t") ms after the press, the target's move" \
@@ -270,6 +273,14 @@ under_hint() {
         && [ $(($3 + GUIDE_H)) -gt "$hint_top" ] && [ $((TX + GUIDE_W + TEXT_SLACK_W)) -gt "$hint_left" ]
 }
 target_shown() { read -r TX TY < <("$XWATCH" target) && [ "$TX" != none ]; }
+
+# Whether the exit hint's text shows in the playing field's bottom-right
+# corner: anti-aliased there, many of its pixels are not black.
+hint_in_corner() {
+    local w=$((HINT_W + TEXT_SLACK_W)) h=$((HINT_H + TEXT_SLACK_H))
+    [ "$("$XWATCH" count 000000 $((FIELD_X + FIELD_W - w)) $((FIELD_Y + FIELD_H - HINT_GAP - h)) "$w" "$h")" \
+        -lt $((w * h - 300)) ]
+}
 
 # Prints a point of bare background: clear of the target and its label, and
 # (by their choice) of the control panel's corner and the exit hint; in the

@@ -111,10 +111,7 @@ expect_followed() {
     wait_still "play mode at $size"
     read -r _ gx gy < <(client_box "$WIN")
     FIELD_X=$gx FIELD_Y=$gy FIELD_W=$w FIELD_H=$h
-    # shellcheck disable=SC2153 # HINT_W and HINT_H are the layout's
-    local hint_w=$((HINT_W + TEXT_SLACK_W)) hint_h=$((HINT_H + TEXT_SLACK_H))
-    [ "$("$XWATCH" count 000000 $((gx + w - hint_w)) $((gy + h - HINT_GAP - hint_h)) "$hint_w" "$hint_h")" \
-        -lt $((hint_w * hint_h - 300)) ] || fail "at $size: no exit hint in the bottom-right corner"
+    hint_in_corner || fail "at $size: no exit hint in the bottom-right corner"
     find_target
     local x=$((TX - gx)) y=$((TY - gy))
     if [ "$before_x" -lt $((w - TARGET_W)) ] && [ "$before_y" -lt $((h - TARGET_H)) ]; then
