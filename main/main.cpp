@@ -2,17 +2,13 @@
 // Copyright 2026 The Nocturo developers
 #include "main.h"
 
-#include <QApplication>
-
-#include "designfonts.h"
 #include "hitcycle.h"
 #include "placement.h"
+#include "playfield.h"
 
 TfrmMain *frmMain = nullptr;
 
 namespace {
-const QColor kPlayfieldColor = Qt::black;
-
 // What the placement rule works with, read from the window at the moment of use.
 rules::Extent outerExtent(const TfrmMain *f)
 {
@@ -25,51 +21,45 @@ rules::Extent targetExtent(const TfrmMain *f)
 }
 }  // namespace
 
-TfrmMain::TfrmMain(QWidget *parent) : FormWindow(parent), Timer1(new EnableTimer(this))
+TfrmMain::TfrmMain()
 {
-    {
-        const DesignFonts designFonts;
-        setupUi(this);
-    }
-    Timer1->setInterval(rules::kHitPause);
-    beep = &QApplication::beep;
+    setupUi(this);
 
-    connect(TPaper, &HatchedShape::mouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos) {
-                TPaperMouseDown(TPaper, button, modifiers, pos.x(), pos.y());
-            });
-    connect(Timer1, &EnableTimer::timeout, this, [this] { Timer1Timer(Timer1); });
-    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(btnStart); });
-    connect(this, &FormWindow::dblClick, this, [this] { FormDblClick(this); });
-    connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(btnExit); });
-    connect(this, &FormWindow::screenChange, this, [this] { followScreen(); });
+    TPaper->OnMouseDown = [this](TMouseButton Button, TShiftState Shift, int X, int Y) {
+        TPaperMouseDown(TPaper, Button, Shift, X, Y);
+    };
+    Timer1->OnTimer = [this] { Timer1Timer(Timer1); };
+    btnStart->OnClick = [this] { btnStartClick(btnStart); };
+    OnDblClick = [this] { FormDblClick(this); };
+    btnExit->OnClick = [this] { btnExitClick(btnExit); };
+    OnScreenChange = [this] { followScreen(); };
 
     FormCreate(this);
 }
 
-void TfrmMain::FormCreate(QObject *)
+void TfrmMain::FormCreate(TObject *)
 {
     Timer1->setEnabled(false);
 }
 
-void TfrmMain::TPaperMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void TfrmMain::TPaperMouseDown(TObject *, TMouseButton, TShiftState, int, int)
 {
     beep();
-    lblGuide->setCaption(QString::fromLatin1(rules::kHitCaption));
+    lblGuide->setCaption(rules::kHitCaption);
     Timer1->setEnabled(true);
 }
 
-void TfrmMain::Timer1Timer(QObject *)
+void TfrmMain::Timer1Timer(TObject *)
 {
     PlaceTarget();
     Timer1->setEnabled(false);
 }
 
-void TfrmMain::btnStartClick(QObject *)
+void TfrmMain::btnStartClick(TObject *)
 {
     Panel1->setVisible(false);
-    setColor(kPlayfieldColor);
-    setCaption(QString());
+    setColor(clBlack);
+    setCaption("");
     setBorderless();
     coverScreen();
     setPointerHidden(true);
@@ -79,12 +69,12 @@ void TfrmMain::btnStartClick(QObject *)
     PlaceTarget();
 }
 
-void TfrmMain::FormDblClick(QObject *)
+void TfrmMain::FormDblClick(TObject *)
 {
     Panel1->setVisible(true);
 }
 
-void TfrmMain::btnExitClick(QObject *)
+void TfrmMain::btnExitClick(TObject *)
 {
     close();
 }
@@ -92,10 +82,10 @@ void TfrmMain::btnExitClick(QObject *)
 void PlaceTarget()
 {
     TfrmMain *f = frmMain;
-    const auto [x, y] = rules::placeTarget(f->timeOfDay().msecsSinceStartOfDay(), outerExtent(f), targetExtent(f));
+    const auto [x, y] = rules::placeTarget(f->timeOfDay(), outerExtent(f), targetExtent(f));
     f->TPaper->move(x, y);
     f->lblGuide->move(x, y + f->TPaper->height());
-    f->lblGuide->setCaption(QString::fromLatin1(rules::kWaitingCaption));
+    f->lblGuide->setCaption(rules::kWaitingCaption);
     f->lblGuide->setVisible(true);
 }
 
@@ -106,19 +96,18 @@ void TfrmMain::coverScreen()
 
 void TfrmMain::putExitHintBottomRight()
 {
-    // The hint has not measured its text while hidden; its width decides its place.
-    lblExit->fitIfPending();
-    lblExit->move(outerWidth() - lblExit->width(), outerHeight() - lblExit->height() - rules::kExitHintGap);
+    lblExit->move(outerWidth() - lblExit->width(),
+                  outerHeight() - lblExit->height() - scaled(rules::kExitHintGap));
 }
 
 void TfrmMain::followScreen()
 {
-    // The setup window stays where it is; play mode is the frameless window.
-    if (!windowFlags().testFlag(Qt::FramelessWindowHint))
+    // The setup window stays where it is; play mode is the borderless window.
+    if (!borderless())
         return;
     coverScreen();
     putExitHintBottomRight();
     // A target the new size cut off is placed anew; the timer goes on as it was.
-    if (!rules::withinPlacementRange({TPaper->x(), TPaper->y()}, outerExtent(this), targetExtent(this)))
+    if (!rules::withinPlacementRange({TPaper->left(), TPaper->top()}, outerExtent(this), targetExtent(this)))
         PlaceTarget();
 }

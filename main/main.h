@@ -2,36 +2,32 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-#include <QTime>
 #include <functional>
 
-#include "enabletimer.h"
 #include "formwindow.h"
+#include "glue.h"
 #include "ui_main.h"
 
-// The game's one window. Its components come from main.ui and carry the names
-// the rest of the program uses for them; the handlers below are the whole of
-// the game's behaviour, each wired to one event of one component.
+// The game's one window, the same in every front end. Its components come
+// from main.ui (Ui::TfrmMain: uic's for Qt, tools/layout.py's for the others)
+// and carry the names the rest of the program uses for them; the handlers
+// below are the whole of the game's behaviour, each wired to one event of one
+// component. What each front end must give them is in docs/glue.md.
 class TfrmMain : public FormWindow, public Ui::TfrmMain
 {
-    Q_OBJECT
-
 public:
-    explicit TfrmMain(QWidget *parent = nullptr);
-
-    EnableTimer *Timer1;
+    TfrmMain();
 
     // Where the game reads the time of day and rings the bell; tests replace them.
-    std::function<QTime()> timeOfDay = &QTime::currentTime;
-    std::function<void()> beep;
+    std::function<int()> timeOfDay = &msecsSinceMidnight;
+    std::function<void()> beep = &systemBeep;
 
-    void FormCreate(QObject *Sender);
-    void TPaperMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                         int X, int Y);
-    void Timer1Timer(QObject *Sender);
-    void btnStartClick(QObject *Sender);
-    void FormDblClick(QObject *Sender);
-    void btnExitClick(QObject *Sender);
+    void FormCreate(TObject *Sender);
+    void TPaperMouseDown(TObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Timer1Timer(TObject *Sender);
+    void btnStartClick(TObject *Sender);
+    void FormDblClick(TObject *Sender);
+    void btnExitClick(TObject *Sender);
 
 private:
     // Play-mode steps that more than one event takes.

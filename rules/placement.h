@@ -3,8 +3,7 @@
 #pragma once
 
 // Where the target goes, decided without any toolkit so that every front end
-// places it alike: the same time of day gives the same place on Linux and on
-// Windows.
+// places it alike: the same time of day gives the same place in each.
 
 namespace rules {
 

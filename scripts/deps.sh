@@ -8,7 +8,7 @@
 # shellcheck disable=SC2034
 
 # What building and playing the game takes.
-GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+GAME_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
                fonts-ipafont-gothic)
 # What the game merely prefers: Liberation Sans has the metrics of the face it
 # is designed in. Without it the game falls back to another sans face.
@@ -31,12 +31,13 @@ CHROOT_PACKAGES=(pbuilder debootstrap dpkg-dev debhelper lintian)
 # What cross-building the Windows program takes (its layout table is made by
 # a Python script), and what runs its tests: Wine, and the Japanese locale a
 # Japanese Wine prefix is made with.
-WINDOWS_PACKAGES=(cmake python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
+WINDOWS_PACKAGES=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                  mingw-w64-x86-64-dev)
 WINDOWS_TEST_PACKAGES=(wine wine64 locales)
 # What building the browser build takes: emscripten compiles the game to
 # WebAssembly, fontTools (with Brotli, for WOFF2) cuts the page's Japanese
 # face out of IPA Gothic, Python writes the layout; node serves the page.
-WEB_PACKAGES=(cmake make python3 emscripten nodejs fonttools python3-brotli fonts-ipafont-gothic)
+WEB_PACKAGES=(cmake ninja-build python3 emscripten nodejs fonttools python3-brotli fonts-ipafont-gothic)
 # What its tests take on top: Debian's Chromium, driven through the npm
 # package puppeteer-core (installed by the test), each on a session bus of
 # its own, and once with its window on a private X server with a window
@@ -135,27 +136,42 @@ install_missing() {
         apt-get install -y --no-install-recommends "${all[@]}" || exit 1
 }
 
+# Configures the build tree $1 from this source with the cmake options that
+# follow (and any in NOCTURO_CMAKE_OPTIONS), then builds in it the targets
+# after "--" (all without any). A new tree gets Ninja, which builds in
+# parallel by itself; a tree configured before keeps its generator, which
+# CMake cannot switch.
+build_tree() {
+    local dir=$1 options=() targets=() generator=()
+    shift
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    for t in "$@"; do targets+=(--target "$t"); done
+    [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+    # shellcheck disable=SC2086 # options, one word each
+    cmake -S "$ROOT" -B "$dir" "${generator[@]}" "${options[@]}" ${NOCTURO_CMAKE_OPTIONS:-} &&
+        cmake --build "$dir" -j"$(nproc)" "${targets[@]}"
+}
+
+# The Release build in $BUILD_DIR: cmake options, "--", targets.
+release_build() {
+    build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "$@"
+}
+
+# The Windows program, cross-compiled with mingw-w64 into the tree $1:
+# cmake options, "--", targets. nocturo.exe lands in $1/windows.
+WINDOWS_TOOLCHAIN=$ROOT/cmake/mingw-w64-x86_64.cmake
+windows_build() {
+    local dir=$1
+    shift
+    build_tree "$dir" -DCMAKE_BUILD_TYPE=Release --toolchain "$WINDOWS_TOOLCHAIN" "$@"
+}
+
 # The browser build: the page in $WEB_DIR/web/site, built with Debian's
 # emscripten (its CMake toolchain file is what emcmake passes).
 WEB_DIR=${NOCTURO_WEB_BUILD_DIR:-$ROOT/build-web-release}
 WEB_SITE=$WEB_DIR/web/site
 EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 web_build() {
-    # shellcheck disable=SC2086 # options, one word each
-    cmake -S "$ROOT" -B "$WEB_DIR" --toolchain "$EMSCRIPTEN_TOOLCHAIN" -DCMAKE_BUILD_TYPE=MinSizeRel \
-          -DBUILD_TESTING=OFF ${NOCTURO_CMAKE_OPTIONS:-} &&
-        cmake --build "$WEB_DIR" -j"$(nproc)"
-}
-
-# Configures the Release build in $BUILD_DIR with the cmake options given (and
-# any in NOCTURO_CMAKE_OPTIONS), then builds the targets after "--" (all
-# without any).
-release_build() {
-    local options=() targets=()
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
-    [ $# -gt 0 ] && shift
-    for t in "$@"; do targets+=(--target "$t"); done
-    # shellcheck disable=SC2086 # options, one word each
-    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "${options[@]}" ${NOCTURO_CMAKE_OPTIONS:-} &&
-        cmake --build "$BUILD_DIR" -j"$(nproc)" "${targets[@]}"
+    build_tree "$WEB_DIR" --toolchain "$EMSCRIPTEN_TOOLCHAIN" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF
 }

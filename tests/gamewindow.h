@@ -12,9 +12,10 @@
 #include "hitcycle.h"
 #include "layout.h"
 #include "main.h"
+#include "playfield.h"
 
 // What the tests reason with, from where the game takes it: the layout and
-// the hit cycle's rules.
+// the game's rules.
 constexpr QSize kFormSize(layout::frmMain.bounds.width, layout::frmMain.bounds.height);
 constexpr QSize kTargetSize(layout::TPaper.bounds.width, layout::TPaper.bounds.height);
 constexpr QPoint kUnderTarget(0, layout::TPaper.bounds.height);  // the guide label, from the target
@@ -35,7 +36,7 @@ struct GameWindow {
         window = std::make_unique<TfrmMain>();
         frmMain = window.get();
         window->beep = [this] { ++beeps; };
-        window->timeOfDay = [this] { return now; };
+        window->timeOfDay = [this] { return now.msecsSinceStartOfDay(); };
         window->showCentred();
         QApplication::setActiveWindow(window.get());
         (void)QTest::qWaitForWindowExposed(window.get());

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Nocturo developers
 #include <QPainter>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "designfonts.h"
@@ -34,7 +33,8 @@ private slots:
     {
         EnableTimer timer;
         timer.setInterval(300);
-        QSignalSpy ticks(&timer, &EnableTimer::timeout);
+        int ticks = 0;
+        timer.OnTimer = [&ticks] { ++ticks; };
         timer.setEnabled(true);
         QTest::qSleep(20);
         const int before = timer.remainingTime();
@@ -42,11 +42,11 @@ private slots:
         timer.setEnabled(true);
         const int after = timer.remainingTime();
         QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 ms left, then %2").arg(before).arg(after)));
-        QVERIFY(ticks.wait(5000));
-        QCOMPARE(ticks.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 5000);
         timer.setEnabled(false);
         QVERIFY(!timer.enabled());
-        QVERIFY(!ticks.wait(500));
+        QTest::qWait(500);
+        QCOMPARE(ticks, 1);
     }
 
     void labelTakesPressesAndDoubleClicks()
@@ -138,13 +138,15 @@ private slots:
         shape->setGeometry(10, 10, 100, 100);
         backdrop.show();
         QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
-        QSignalSpy downs(shape, &HatchedShape::mouseDown);
+        QList<Qt::MouseButton> downs;
+        shape->OnMouseDown = [&downs](Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+            downs.append(button);
+        };
         QTest::mousePress(shape, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 50));
         QTest::mouseRelease(shape, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 50));
         QTest::mousePress(shape, Qt::RightButton, {}, QPoint(0, 0));
         QTest::mousePress(shape, Qt::MiddleButton, Qt::ControlModifier, QPoint(99, 99));
-        QCOMPARE(downs.count(), 3);
-        QCOMPARE(downs.at(1).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+        QCOMPARE(downs, (QList<Qt::MouseButton>{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}));
         QTest::mouseDClick(shape, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(downs.count(), 4);
         QCOMPARE(backdrop.presses, 0);

@@ -50,7 +50,7 @@ private slots:
         QVERIFY(!game->lblGuide->isVisible());  // before play the label is still hidden
         QCOMPARE(counter.moves, 0);
         QTRY_COMPARE_WITH_TIMEOUT(counter.moves, 1, 5000);
-        QVERIFY2(counter.firstMoveAt >= rules::kHitPause, qPrintable(QString::number(counter.firstMoveAt)));
+        QVERIFY2(counter.firstMoveAt >= layout::Timer1.interval, qPrintable(QString::number(counter.firstMoveAt)));
         qInfo("the target jumped %lld ms after the hit", counter.firstMoveAt);
         QCOMPARE(game->lblGuide->text(), kWaitingCaption);
         QVERIFY(game->lblGuide->isVisible());
@@ -192,8 +192,10 @@ private slots:
     {
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QPoint>("maximum");
-        QTest::newRow("setup window") << QSize(277, 310) << QPoint(27, 116);
-        QTest::newRow("wider") << QSize(400, 310) << QPoint(150, 116);
+        const QSize room = kFormSize - kTargetSize - QSize(1, 1);
+        QTest::newRow("setup window") << kFormSize << QPoint(room.width(), room.height());
+        QTest::newRow("wider") << QSize(400, kFormSize.height())
+                               << QPoint(400 - kTargetSize.width() - 1, room.height());
         QTest::newRow("one pixel to spare") << QSize(250, 194) << QPoint(0, 0);
         QTest::newRow("shrunk below the target") << QSize(120, 100) << QPoint(0, 0);
     }

@@ -39,7 +39,7 @@ private slots:
             game.now = QTime(0, 0).addMSecs(ms += 997);
             clickAt(w, game.onTarget());
             w->repaint();
-            emit w->Timer1->timeout();
+            w->Timer1->OnTimer();
             w->repaint();
         };
         for (int i = 0; i < 100; ++i)

@@ -152,16 +152,18 @@ private slots:
         game->lblExit->resize(370, 12);
         game->btnStartClick(game->btnStart);
         QTRY_VERIFY(game->isFullScreen());
-        QCOMPARE(game->lblExit->pos(), QPoint(654, 746));
+        QCOMPARE(game->lblExit->pos(), QPoint(kScreen.width() - 370, kScreen.height() - 12 - rules::kExitHintGap));
     }
 
     void targetRangesCoverTheScreen()
     {
         GameWindow game;
         pressStart(game);
-        const PlacementSweep sweep = sweepPlacements(game, 4000, 7919, QPoint(774, 574));
+        // The furthest places leave one column and one row free.
+        const QPoint last(kScreen.width() - kTargetSize.width() - 1, kScreen.height() - kTargetSize.height() - 1);
+        const PlacementSweep sweep = sweepPlacements(game, 4000, 7919, last);
         QVERIFY2(sweep.failure.isEmpty(), qPrintable(sweep.failure));
-        QCOMPARE(sweep.furthest, QPoint(774, 574));
+        QCOMPARE(sweep.furthest, last);
     }
 
     void onlyALeftDoubleClickOnTheBackgroundShowsThePanel_data()

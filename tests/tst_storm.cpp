@@ -12,7 +12,7 @@
 #include "gamewindow.h"
 
 namespace {
-constexpr int kPause = rules::kHitPause;
+constexpr int kPause = layout::Timer1.interval;
 const QRect kScreen(0, 0, 1024, 768);
 
 int envInt(const char *name, int fallback)
@@ -151,7 +151,7 @@ private slots:
                 if (m.pending && now >= m.due) {
                     now = m.due;
                     game.now = QTime(0, 0).addMSecs(int(now % (24 * 3600 * 1000)));
-                    emit w->Timer1->timeout();
+                    w->Timer1->OnTimer();
                     m.pending = false;
                     placed();
                 }
@@ -172,7 +172,8 @@ private slots:
             check(w->Panel1->cursor().shape() == Qt::ArrowCursor, "pointer over the panel");
             if (m.play) {
                 check(w->frameGeometry() == kScreen, "playing field is the screen");
-                check(w->lblExit->geometry().right() == 1023 && w->lblExit->geometry().bottom() == 757,
+                check(w->lblExit->geometry().right() == kScreen.right()
+                          && w->lblExit->geometry().bottom() == kScreen.bottom() - rules::kExitHintGap,
                       "exit hint bottom right");
             }
             if (m.placements > 0) {

@@ -27,6 +27,17 @@ private slots:
         QVERIFY(!game->windowIcon().isNull());
     }
 
+    // The figures the rest of the suite reads from where the game takes them.
+    void theGamesValuesAreTheDesigns()
+    {
+        QCOMPARE(layout::Timer1.interval, 500);
+        QCOMPARE(layout::Timer1.enabled, false);
+        QCOMPARE(rules::kExitHintGap, 10);
+        QCOMPARE(rules::kHatchPitch, 8);
+        QCOMPARE(kWaitingCaption, QStringLiteral("Click Me!"));
+        QCOMPARE(kHitCaption, QStringLiteral("Hit!"));
+    }
+
     void componentsSitWhereTheLayoutPutsThem_data()
     {
         QTest::addColumn<QString>("name");

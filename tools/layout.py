@@ -10,19 +10,25 @@
 #   layout.py main.ui --plain OUT.h     toolkit-free constants (UTF-8 texts,
 #                                       0xRRGGBB colours): the browser build,
 #                                       the tests and the benchmark
-#   layout.py main.ui --windows OUT.h   the Win32 table (wide texts, COLORREF,
-#                                       types from windows/components/layouttypes.h)
+#   layout.py main.ui --windows OUT.h   the same structs for Win32 (wide
+#                                       texts, COLORREF, COLOR_*, HS_*)
 #   layout.py main.ui --texts OUT.txt   every text of the layout, UTF-8, one
 #                                       line each: what a face cut down to the
 #                                       game's glyphs must hold (the browser build)
+#   layout.py main.ui --form OUT.h      the window's components and their
+#                                       setupUi, as uic makes them for Qt: the
+#                                       Win32 and browser builds
 #   layout.py main.ui --json OUT.json   the same constants as --plain for
-#                                       JavaScript: the browser build's tests
-#                                       and benchmark
+#                                       JavaScript, with the game's rules
+#                                       (--rules DIR, rules/*.h): the browser
+#                                       build's tests and benchmark
 #
 # A widget class or property it does not know is an error, not something to
 # skip: a front end would otherwise silently lack what the layout asks for.
 import argparse
 import json
+import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -38,6 +44,8 @@ KNOWN_PROPERTIES = {
     "WindowedPanel": COMMON | {"cursor", "frameShape"},
     "GlyphButton": COMMON | {"font", "text", "glyph", "numGlyphs"},
     "Memo": COMMON | {"enabled", "font", "palette", "lineHeight", "plainText"},
+    # Not a widget: Qt's uic makes it all the same, as a child of the window.
+    "EnableTimer": {"enabled", "interval"},
 }
 # What Qt Designer writes around the widgets; none of it changes the layout.
 KNOWN_SECTIONS = {"class", "widget", "customwidgets", "tabstops", "resources", "connections",
@@ -144,6 +152,13 @@ class Layout:
             raise LayoutError("expected one top-level widget, found %d" % len(forms))
         self.form = Widget(forms[0], None, ("MS Shell Dlg", 11, False, False))
         self.widgets = list(self.form.walk())
+        self.class_name = root.findtext("class", "").strip()
+        # The header each class of the layout comes from, the same name in every front end.
+        self.headers = {c.findtext("class").strip(): c.findtext("header").strip()
+                        for c in root.findall("customwidgets/customwidget")}
+        for w in [self.form] + self.widgets:
+            if w.cls not in self.headers:
+                raise LayoutError("%s (%s): the class has no header among the custom widgets" % (w.name, w.cls))
         self.tabs = [t.text.strip() for t in root.findall("tabstops/tabstop")]
         names = {w.name for w in self.widgets}
         for t in self.tabs:
@@ -187,10 +202,11 @@ def shown(widget):
 
 
 def system_colour(widget):
+    """The design's name of the widget's system colour, or None."""
     name = widget.text("systemColor")
     if name and name not in SYSTEM_COLOURS:
         raise LayoutError("%s: no front end knows the system colour %s" % (widget.name, name))
-    return SYSTEM_COLOURS.get(name)
+    return name or None
 
 
 def check_memo(widget):
@@ -199,7 +215,88 @@ def check_memo(widget):
         raise LayoutError("%s: no front end has an enabled Memo" % widget.name)
 
 
-# ---- --plain: toolkit-free C++ -------------------------------------------------------------
+# ---- The C++ constants: one schema, two flavours ---------------------------------------------
+#
+# Every front end reads the layout through the same structs with the same
+# fields. Only the primitive types differ: the toolkit-free flavour (--plain)
+# holds UTF-8 texts and 0xRRGGBB colours, the Win32 flavour (--windows) wide
+# texts, COLORREF, COLOR_* indexes and HS_* hatch styles.
+
+SCHEMA = [
+    ("Rect", "Places and sizes in design pixels (96 dpi): left and top from the parent's\n"
+             "// client area; the form's width and height are its outer size.",
+     [("int", "left, top, width, height")]),
+    ("Font", None,
+     [("text", "family", "as the layout names it"),
+      ("int", "pixelHeight", "character height without internal leading, at 96 dpi"),
+      ("bool", "bold, italic")]),
+    ("Colour", "A colour the layout sets, or none (set false) where the element takes its\n"
+               "// parent's or the system's. A system colour follows the user's colour\n"
+               "// scheme where the toolkit has one; rgb is what a toolkit without it shows.",
+     [("bool", "set"), ("rgb", "rgb"), ("system", "system")]),
+    ("Accessible", "What a screen reader says for the element; empty where the layout gives nothing.",
+     [("text", "name, description")]),
+    ("Form", None,
+     [("Rect", "bounds"), ("text", "caption"), ("Font", "font"), ("text", "icon", "picture name"),
+      ("Accessible", "accessible")]),
+    ("Shape", None,
+     [("Rect", "bounds"), ("bool", "visible"), ("Colour", "pen"), ("int", "penWidth"), ("Colour", "brush"),
+      ("hatch", "hatch"), ("Accessible", "accessible")]),
+    ("Label", None,
+     [("Rect", "bounds"), ("bool", "visible"), ("text", "caption"), ("Font", "font"), ("Colour", "text, back"),
+      ("Accessible", "accessible")]),
+    ("Panel", None,
+     [("Rect", "bounds"), ("bool", "visible"), ("Accessible", "accessible")]),
+    ("Button", None,
+     [("Rect", "bounds"), ("text", "caption"), ("Font", "font"), ("text", "glyph", "picture name of the strip"),
+      ("int", "numGlyphs"), ("int", "tabIndex"), ("Accessible", "accessible")]),
+    ("Memo", "A disabled memo: it shows its lines and takes no input.",
+     [("Rect", "bounds"), ("text", "text", "its lines, one after another"), ("Font", "font"),
+      ("Colour", "disabledText, disabledBase"),
+      ("int", "lineHeight", "from one line's top to the next, at 96 dpi; 0 for the font's own"),
+      ("int", "tabIndex"), ("Accessible", "accessible")]),
+    ("Timer", "A timer ticks every interval milliseconds while it is enabled.",
+     [("bool", "enabled"), ("int", "interval")]),
+]
+FIELDS = {name: [n.strip() for kind, names, *_ in fields for n in names.split(",")] for name, _, fields in SCHEMA}
+KINDS = {name: {n.strip(): kind for kind, names, *_ in fields for n in names.split(",")}
+         for name, _, fields in SCHEMA}
+STRUCT_OF = {"FormWindow": "Form", "HatchedShape": "Shape", "MouseLabel": "Label", "WindowedPanel": "Panel",
+             "GlyphButton": "Button", "Memo": "Memo", "EnableTimer": "Timer"}
+HATCH_ENUM = dict(zip(HATCHES, ["Solid", "Horizontal", "Vertical", "ForwardDiagonal", "BackwardDiagonal",
+                                "Cross", "DiagonalCross"]))
+WIN32_HATCHES = {"DiagCrossPattern": "HS_DIAGCROSS", "CrossPattern": "HS_CROSS", "HorPattern": "HS_HORIZONTAL",
+                 "VerPattern": "HS_VERTICAL", "BDiagPattern": "HS_BDIAGONAL", "FDiagPattern": "HS_FDIAGONAL",
+                 "SolidPattern": "-1"}
+
+
+def values(widget, layout):
+    """The widget's fields as the schema names them, in toolkit-free form."""
+    w = widget
+    accessible = (w.text("accessibleName"), w.text("accessibleDescription"))
+    cls = STRUCT_OF[w.cls]
+    if cls == "Form":
+        return {"bounds": w.rect(), "caption": w.text("windowTitle"), "font": w.font,
+                "icon": resource_name(w.text("iconFile")), "accessible": accessible}
+    if cls == "Timer":
+        return {"enabled": w.boolean("enabled", True), "interval": w.number("interval", 0)}
+    common = {"bounds": w.rect(), "visible": w.boolean("visible", True), "accessible": accessible}
+    if cls == "Shape":
+        return dict(common, pen=(w.colour("penColor"), None), penWidth=w.number("penWidth", 1),
+                    brush=(w.colour("brushColor"), None), hatch=hatch_name(w))
+    if cls == "Label":
+        return dict(common, caption=w.text("caption"), font=w.font, text=(w.role("active", "WindowText"), None),
+                    back=(w.role("active", "Window"), system_colour(w)))
+    if cls == "Panel":
+        return common
+    if cls == "Button":
+        return dict(common, caption=w.text("text"), font=w.font, glyph=resource_name(w.text("glyph")),
+                    numGlyphs=w.number("numGlyphs", 1), tabIndex=layout.tab(w))
+    check_memo(w)
+    return dict(common, text=w.text("plainText"), font=w.font, disabledText=(w.role("disabled", "Text"), None),
+                disabledBase=(w.role("disabled", "Base"), None), lineHeight=w.number("lineHeight", 0),
+                tabIndex=layout.tab(w))
+
 
 def utf8(text):
     """A narrow literal holding UTF-8; everything outside printable ASCII
@@ -217,141 +314,101 @@ def utf8(text):
     return '"' + "".join(out) + '"'
 
 
-PLAIN_TYPES = """\
-// Places and sizes in design pixels (96 dpi): left and top from the parent's
-// client area; the form's width and height are its outer size.
-struct Rect {
-    int left, top, width, height;
-};
+def wide(text):
+    """A wide literal; everything outside printable ASCII as a universal
+    character name. Line breaks become CR LF, as Windows text wants them."""
+    out = []
+    for ch in text.replace("\r\n", "\n").replace("\n", "\r\n"):
+        if ch in '\\"':
+            out.append("\\" + ch)
+        elif ch == "\r":
+            out.append("\\r")
+        elif ch == "\n":
+            out.append("\\n")
+        elif 32 <= ord(ch) < 127:
+            out.append(ch)
+        else:
+            out.append("\\u%04X" % ord(ch))
+    return 'L"' + "".join(out) + '"'
 
-struct Font {
-    const char *family;  // as the layout names it
-    int pixelHeight;     // character height without internal leading
-    bool bold, italic;
-};
 
-// A colour the layout sets (0xRRGGBB), or none where the element takes its
-// parent's or the system's.
-struct Colour {
-    bool set;
-    unsigned rgb;
-};
+class Flavour:
+    """How one flavour spells the schema's primitive types and their values."""
 
-// What a screen reader says for the element; empty where the layout gives nothing.
-struct Accessible {
-    const char *name, *description;
-};
+    def __init__(self, name, includes, prelude, types, text, rgb, system, hatch):
+        self.name, self.includes, self.prelude = name, includes, prelude
+        self.types = types
+        self.text, self.rgb, self.system, self.hatch = text, rgb, system, hatch
 
-enum class Hatch { Solid, Horizontal, Vertical, ForwardDiagonal, BackwardDiagonal, Cross, DiagonalCross };
+    def value(self, kind, v):
+        if kind == "int":
+            return "%d" % v
+        if kind == "bool":
+            return "true" if v else "false"
+        if kind == "text":
+            return self.text(v)
+        if kind == "Colour":
+            rgb, system = v
+            return "{%s, %s, %s}" % ("false" if rgb is None else "true", self.rgb(rgb), self.system(system))
+        if kind == "hatch":
+            return self.hatch(v)
+        if kind == "Font":
+            v = dict(zip(FIELDS["Font"], v))
+        elif kind == "Rect":
+            v = dict(zip(FIELDS["Rect"], v))
+        elif kind == "Accessible":
+            v = dict(zip(FIELDS["Accessible"], v))
+        return "{%s}" % ", ".join(self.value(KINDS[kind][f], v[f]) for f in FIELDS[kind])
 
-struct Form {
-    Rect bounds;
-    const char *caption;
-    Font font;
-    const char *icon;  // picture name
-    Accessible accessible;
-};
+    def struct_definitions(self):
+        out = []
+        for name, comment, fields in SCHEMA:
+            if comment:
+                out.append("// " + comment)
+            out.append("struct %s {" % name)
+            for kind, names, *note in fields:
+                ctype = self.types.get(kind, kind)
+                names = [n.strip() for n in names.split(",")]
+                decl = ctype + ", *".join(names) if ctype.endswith("*") else ctype + " " + ", ".join(names)
+                out.append("    %s;%s" % (decl, "  // " + note[0] if note else ""))
+            out.append("};")
+            out.append("")
+        return out
 
-struct Shape {
-    Rect bounds;
-    bool visible;
-    Colour pen;
-    int penWidth;
-    Colour brush;
-    Hatch hatch;
-    Accessible accessible;
-};
 
-struct Label {
-    Rect bounds;
-    bool visible;
-    const char *caption;
-    Font font;
-    Colour text, back;
-    Accessible accessible;
-};
+PLAIN = Flavour(
+    "plain", ['"hatch.h"'], ["// The brushes are the game's rules' (rules/hatch.h), drawn alike everywhere.",
+                            "using rules::Hatch;", "",
+                            "// The design's system colours; Fixed where the layout names none.",
+                            "enum class SystemColour { Fixed, Background, BtnFace, WindowText };", ""],
+    {"text": "const char *", "rgb": "unsigned", "system": "SystemColour", "hatch": "Hatch"},
+    utf8, lambda c: "0" if c is None else "0x%02X%02X%02X" % c,
+    lambda s: "SystemColour::" + ("Fixed" if s is None else s[len("cl"):]),
+    lambda h: "Hatch::" + HATCH_ENUM[h])
+WINDOWS = Flavour(
+    "windows", ["<windows.h>"], [],
+    {"text": "const wchar_t *", "rgb": "COLORREF", "system": "int", "hatch": "int"},
+    wide, lambda c: "0" if c is None else "0x%02X%02X%02X" % (c[2], c[1], c[0]),
+    lambda s: "-1" if s is None else SYSTEM_COLOURS[s], lambda h: WIN32_HATCHES[h])
 
-struct Panel {
-    Rect bounds;
-    bool visible;
-    Accessible accessible;
-};
 
-struct Button {
-    Rect bounds;
-    const char *caption;
-    Font font;
-    const char *glyph;  // picture name of the strip
-    int numGlyphs;
-    int tabIndex;
-    Accessible accessible;
-};
+def constants(layout, flavour):
+    def const(w):
+        struct = STRUCT_OF[w.cls]
+        v = values(w, layout)
+        return "constexpr %s %s{%s};" % (
+            struct, w.name, ", ".join(flavour.value(KINDS[struct][f], v[f]) for f in FIELDS[struct]))
 
-// A disabled memo: it shows its lines and takes no input.
-struct Memo {
-    Rect bounds;
-    const char *text;  // lines separated by "\\n"
-    Font font;
-    Colour disabledText, disabledBase;
-    int lineHeight;  // from one line's top to the next; 0 for the font's own
-    int tabIndex;
-    Accessible accessible;
-};
-"""
-
-HATCH_ENUM = dict(zip(HATCHES, ["Solid", "Horizontal", "Vertical", "ForwardDiagonal", "BackwardDiagonal",
-                                "Cross", "DiagonalCross"]))
+    lines = ["// Generated from main/main.ui by tools/layout.py. Do not edit: change main.ui.", "#pragma once", ""]
+    lines += ["#include %s" % i for i in flavour.includes] + ([""] if flavour.includes else [])
+    lines += ["namespace layout {", ""] + flavour.prelude + flavour.struct_definitions()
+    lines += [const(layout.form)] + [const(w) for w in layout.widgets]
+    return lines
 
 
 def plain(layout):
-    def rect(w):
-        return "{%d, %d, %d, %d}" % w.rect()
-
-    def font(f):
-        return "{%s, %d, %s, %s}" % (utf8(f[0]), f[1], str(f[2]).lower(), str(f[3]).lower())
-
-    def colour(c):
-        return "{false, 0}" if c is None else "{true, 0x%02X%02X%02X}" % c
-
-    def accessible(w):
-        return "{%s, %s}" % (utf8(w.text("accessibleName")), utf8(w.text("accessibleDescription")))
-
-    def flag(b):
-        return str(b).lower()
-
-    form = layout.form
-    lines = [
-        "// Generated from main/main.ui by tools/layout.py. Do not edit: change main.ui.",
-        "#pragma once",
-        "",
-        "namespace layout {",
-        "",
-        PLAIN_TYPES,
-        "constexpr Form %s{%s, %s, %s, %s, %s};" % (
-            form.name, rect(form), utf8(form.text("windowTitle")), font(form.font),
-            utf8(resource_name(form.text("iconFile"))), accessible(form)),
-    ]
-    for w in layout.widgets:
-        visible = flag(w.boolean("visible", True))
-        if w.cls == "HatchedShape":
-            lines.append("constexpr Shape %s{%s, %s, %s, %d, %s, Hatch::%s, %s};" % (
-                w.name, rect(w), visible, colour(w.colour("penColor")), w.number("penWidth", 1),
-                colour(w.colour("brushColor")), HATCH_ENUM[hatch_name(w)], accessible(w)))
-        elif w.cls == "MouseLabel":
-            lines.append("constexpr Label %s{%s, %s, %s, %s, %s, %s, %s};" % (
-                w.name, rect(w), visible, utf8(w.text("caption")), font(w.font),
-                colour(w.role("active", "WindowText")), colour(w.role("active", "Window")), accessible(w)))
-        elif w.cls == "WindowedPanel":
-            lines.append("constexpr Panel %s{%s, %s, %s};" % (w.name, rect(w), visible, accessible(w)))
-        elif w.cls == "GlyphButton":
-            lines.append("constexpr Button %s{%s, %s, %s, %s, %d, %d, %s};" % (
-                w.name, rect(w), utf8(w.text("text")), font(w.font), utf8(resource_name(w.text("glyph"))),
-                w.number("numGlyphs", 1), layout.tab(w), accessible(w)))
-        elif w.cls == "Memo":
-            check_memo(w)
-            lines.append("constexpr Memo %s{%s, %s, %s, %s, %s, %d, %d, %s};" % (
-                w.name, rect(w), utf8(w.text("plainText")), font(w.font), colour(w.role("disabled", "Text")),
-                colour(w.role("disabled", "Base")), w.number("lineHeight", 0), layout.tab(w), accessible(w)))
+    lines = constants(layout, PLAIN)
+    font = lambda f: PLAIN.value("Font", f)
     lines.append("")
     # Where a player presses a button: its middle, in the form's client area.
     for w in layout.widgets:
@@ -372,77 +429,36 @@ def plain(layout):
     return "\n".join(lines)
 
 
-# ---- --windows: the Win32 table --------------------------------------------------------------
-
-def wide(text):
-    """A wide literal; everything outside printable ASCII as a universal
-    character name. Line breaks become CR LF, as Windows text wants them."""
-    out = []
-    for ch in text.replace("\r\n", "\n").replace("\n", "\r\n"):
-        if ch in '\\"':
-            out.append("\\" + ch)
-        elif ch == "\r":
-            out.append("\\r")
-        elif ch == "\n":
-            out.append("\\n")
-        elif 32 <= ord(ch) < 127:
-            out.append(ch)
-        else:
-            out.append("\\u%04X" % ord(ch))
-    return 'L"' + "".join(out) + '"'
-
-
-WIN32_HATCHES = {"DiagCrossPattern": "HS_DIAGCROSS", "CrossPattern": "HS_CROSS", "HorPattern": "HS_HORIZONTAL",
-                 "VerPattern": "HS_VERTICAL", "BDiagPattern": "HS_BDIAGONAL", "FDiagPattern": "HS_FDIAGONAL",
-                 "SolidPattern": "-1"}
-
-
 def windows(layout):
-    def rect(w):
-        return "{%d, %d, %d, %d}" % w.rect()
+    return "\n".join(constants(layout, WINDOWS) + ["", "}  // namespace layout", ""])
 
-    def font(f):
-        return "{%s, %d, %s, %s}" % (wide(f[0]), f[1], str(f[2]).lower(), str(f[3]).lower())
 
-    def colour(c, system=None):
-        index = system or "-1"
-        return "{false, 0, %s}" % index if c is None else "{true, 0x%02X%02X%02X, %s}" % (c[2], c[1], c[0], index)
+# ---- --form: the window's components for the front ends without uic ---------------------------
 
-    form = layout.form
-    lines = [
-        "// Generated from main/main.ui by tools/layout.py. Do not edit: change main.ui.",
-        "#pragma once",
-        "",
-        '#include "layouttypes.h"',
-        "",
-        "namespace layout {",
-        "",
-        "constexpr Form %s{%s, %s, %s, %s};" % (
-            form.name, rect(form), wide(form.text("windowTitle")), font(form.font),
-            wide(resource_name(form.text("iconFile")))),
-    ]
+def form(layout):
+    """What uic makes for Qt, for the other front ends: a class that holds one
+    component per element of the layout and builds them in its creation
+    order, each from its constants in layout.h, with the name the layout
+    gives it. A later drawn element lies above an earlier one, and a control
+    created later comes later in tab order, so the layout's tab stops must
+    follow its creation order."""
+    controls = [w.name for w in layout.widgets if layout.tab(w) >= 0]
+    if controls != sorted(controls, key=lambda n: layout.tabs.index(n)):
+        raise LayoutError("the tab stops %s do not follow the creation order %s" % (layout.tabs, controls))
+    headers = sorted(set(layout.headers.values()))
+    form_name = layout.form.name
+    lines = ["// Generated from main/main.ui by tools/layout.py. Do not edit: change main.ui.", "#pragma once", ""]
+    lines += ['#include "%s"' % h for h in headers] + ['#include "layout.h"', "", "namespace Ui {", "",
+              "class %s" % layout.class_name, "{"]
+    lines += ["    // The components themselves, reached through the pointers below.", "    struct Components {"]
+    lines += ["        %s %s;" % (w.cls, w.name) for w in layout.widgets]
+    lines += ["    } components_;", "", "public:"]
+    lines += ["    %s *const %s = &components_.%s;" % (w.cls, w.name, w.name) for w in layout.widgets]
+    lines += ["", "    void setupUi(%s *%s)" % (layout.form.cls, form_name), "    {",
+              '        %s->createWindow("%s", layout::%s);' % (form_name, form_name, form_name)]
     for w in layout.widgets:
-        visible = str(w.boolean("visible", True)).lower()
-        if w.cls == "HatchedShape":
-            lines.append("constexpr Shape %s{%s, %s, %s, %d, %s, %s};" % (
-                w.name, rect(w), visible, colour(w.colour("penColor")), w.number("penWidth", 1),
-                colour(w.colour("brushColor")), WIN32_HATCHES[hatch_name(w)]))
-        elif w.cls == "MouseLabel":
-            lines.append("constexpr Label %s{%s, %s, %s, %s, %s, %s};" % (
-                w.name, rect(w), visible, wide(w.text("caption")), font(w.font),
-                colour(w.role("active", "WindowText")), colour(w.role("active", "Window"), system_colour(w))))
-        elif w.cls == "WindowedPanel":
-            lines.append("constexpr Panel %s{%s, %s, %s};" % (w.name, rect(w), visible, wide(w.text("accessibleName"))))
-        elif w.cls == "GlyphButton":
-            lines.append("constexpr Button %s{%s, %s, %s, %s, %d, %d};" % (
-                w.name, rect(w), wide(w.text("text")), font(w.font), wide(resource_name(w.text("glyph"))),
-                w.number("numGlyphs", 1), layout.tab(w)))
-        elif w.cls == "Memo":
-            check_memo(w)
-            lines.append("constexpr Memo %s{%s, %s, %s, %s, %s, %d};" % (
-                w.name, rect(w), wide(w.text("plainText")), font(w.font), colour(w.role("disabled", "Text")),
-                colour(w.role("disabled", "Base")), w.number("lineHeight", 0)))
-    lines += ["", "}  // namespace layout", ""]
+        lines.append('        %s->create(*%s, "%s", layout::%s);' % (w.name, w.parent.name, w.name, w.name))
+    lines += ["    }", "};", "", "}  // namespace Ui", ""]
     return "\n".join(lines)
 
 
@@ -470,6 +486,8 @@ def as_json(layout):
         return None if c is None else "#%02X%02X%02X" % c
 
     def common(w):
+        if w.cls == "EnableTimer":
+            return {"class": w.cls, "parent": w.parent.name}
         x, y, width, height = w.rect()
         entry = {"class": w.cls, "parent": w.parent.name if w.parent else None,
                  "bounds": {"left": x, "top": y, "width": width, "height": height},
@@ -499,19 +517,46 @@ def as_json(layout):
             check_memo(w)
             entry.update(text=w.text("plainText"), font=font(w.font), disabledText=colour(w.role("disabled", "Text")),
                          disabledBase=colour(w.role("disabled", "Base")), lineHeight=w.number("lineHeight", 0))
+        elif w.cls == "EnableTimer":
+            entry.update(values(w, layout))
         out[w.name] = entry
+    # The game's own values beside the layout's, so a test in any language
+    # reads every figure from where the game takes it.
+    out["rules"] = layout.rules
     return json.dumps(out, ensure_ascii=True, indent=1) + "\n"
 
 
 # Each output and the encoding of its file: the headers are plain ASCII
 # whatever the layout holds; the texts are the layout's own characters.
-EMITTERS = {"plain": (plain, "ascii"), "windows": (windows, "ascii"), "texts": (texts, "utf-8"),
-            "json": (as_json, "ascii")}
+EMITTERS = {"plain": (plain, "ascii"), "windows": (windows, "ascii"), "form": (form, "ascii"),
+            "texts": (texts, "utf-8"), "json": (as_json, "ascii")}
+
+
+# ---- The game's rules, for --json ----------------------------------------------------------------
+
+# A constant of rules/*.h that a test may read: `constexpr int kName = 12;` or
+# `constexpr const char *kName = "text";`.
+RULE = re.compile(r'^constexpr\s+(?:int\s+(k\w+)\s*=\s*(-?\d+)|const\s+char\s*\*\s*(k\w+)\s*=\s*"([^"\\]*)")\s*;',
+                  re.MULTILINE)
+
+
+def read_rules(folder):
+    rules = {}
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".h"):
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                for m in RULE.finditer(f.read()):
+                    if m.group(1):
+                        rules[m.group(1)] = int(m.group(2))
+                    else:
+                        rules[m.group(3)] = m.group(4)
+    return rules
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description="Writes main.ui's layout as C++ constants.")
     parser.add_argument("ui")
+    parser.add_argument("--rules", metavar="DIR", help="the game's rules (rules/), for --json")
     for name in EMITTERS:
         parser.add_argument("--" + name, metavar="OUT")
     args = parser.parse_args(argv)
@@ -520,6 +565,7 @@ def main(argv):
         parser.error("name at least one output")
     try:
         layout = Layout(args.ui)
+        layout.rules = read_rules(args.rules) if args.rules else {}
         results = [(path, EMITTERS[name][0](layout), EMITTERS[name][1]) for name, path in outputs]
     except (LayoutError, ET.ParseError, ValueError, TypeError) as error:
         sys.exit("layout.py: %s: %s" % (args.ui, error))

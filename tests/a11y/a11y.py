@@ -25,9 +25,12 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-# The layout as the other builds read it: the project's one reader of main.ui.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-from layout import Layout  # noqa: E402
+# The layout and the game's rules as the other builds read them: the
+# project's one reader of main.ui.
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(SOURCE, "tools"))
+from layout import Layout, read_rules  # noqa: E402
+RULES = read_rules(os.path.join(SOURCE, "rules"))
 
 # The role each kind of component must show.
 ROLES = {
@@ -41,8 +44,8 @@ ROLES = {
 # The property that names a component when the layout gives no accessibleName.
 NAMED_BY = {"FormWindow": "windowTitle", "MouseLabel": "caption", "GlyphButton": "text"}
 # What the play handlers put in place of the layout's own.
-PLAY_NAMES = {"lblGuide": "Click Me!"}
-HIT = "Hit!"
+PLAY_NAMES = {"lblGuide": RULES["kWaitingCaption"]}
+HIT = RULES["kHitCaption"]
 
 
 def fail(message):
@@ -73,6 +76,8 @@ def layout_tree(path):
     out = []
 
     def walk(widget, depth):
+        if widget.cls == "EnableTimer":
+            return  # a timer shows nothing
         if widget.prop("accessibleName") is not None:
             label = widget.text("accessibleName")
         else:

@@ -103,7 +103,7 @@ int wmain(int argc, wchar_t *argv[])
     bool ok = textOf(window) == layout::frmMain.caption;
     if (!ok)
         std::printf("FAIL: the window's text is not '%s'\n", printable(layout::frmMain.caption).c_str());
-    ok &= hasChild(window, L"TPanel", layout::Panel1.name);
+    ok &= hasChild(window, L"TPanel", layout::Panel1.accessible.name);
     ok &= hasChild(window, L"TMemo", layout::MemoGuidance.text);
     ok &= hasChild(window, L"Button", layout::btnStart.caption);
     ok &= hasChild(window, L"Button", layout::btnExit.caption);

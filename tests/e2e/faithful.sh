@@ -17,12 +17,10 @@ wait_for 10 "the work area leaving out a task bar" work_area
 xdotool mousemove 5 5
 start_game
 work_area || fail "the work area changed under the test: $(xprop -root _NET_WORKAREA)"
-read -r cx cy cw ch < <(client_geometry "$WIN")
-read -r l r t b < <(outer_frame "$WIN")
-outer="$((cx - l)) $((cy - t)) $((cw + l + r)) $((ch + t + b))"
-[ "$outer" = "$CENTRED_X $CENTRED_Y $FORM_W $FORM_H" ] \
-    || fail "with a task bar: window at $outer, expected centred on the screen at $CENTRED_X $CENTRED_Y"
-echo "centred on the screen with a task bar: $outer"
+outer_geometry "$WIN"
+[ "$WINDOW_OUTER" = "$CENTRED_X $CENTRED_Y $FORM_W $FORM_H" ] \
+    || fail "with a task bar: window at $WINDOW_OUTER, expected centred on the screen at $CENTRED_X $CENTRED_Y"
+echo "centred on the screen with a task bar: $WINDOW_OUTER"
 keys alt+F4
 expect_exit_zero
 

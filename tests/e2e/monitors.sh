@@ -38,11 +38,9 @@ expect_playfield_on() {
 }
 
 start_game
-read -r cx cy cw ch < <(client_geometry "$WIN")
-read -r l r t b < <(outer_frame "$WIN")
-outer="$((cx - l)) $((cy - t)) $((cw + l + r)) $((ch + t + b))"
-[ "$outer" = "$((PRIMARY_X + (PRIMARY_W - FORM_W) / 2)) $((PRIMARY_Y + (PRIMARY_H - FORM_H) / 2)) $FORM_W $FORM_H" ] \
-    || fail "the setup window at $outer, not centred on the primary monitor"
+outer_geometry "$WIN"
+[ "$WINDOW_OUTER" = "$((PRIMARY_X + (PRIMARY_W - FORM_W) / 2)) $((PRIMARY_Y + (PRIMARY_H - FORM_H) / 2)) $FORM_W $FORM_H" ] \
+    || fail "the setup window at $WINDOW_OUTER, not centred on the primary monitor"
 
 keys space
 expect_playfield_on "$PRIMARY_X" "$PRIMARY_Y" "$PRIMARY_W" "$PRIMARY_H" "start"

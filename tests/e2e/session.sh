@@ -27,7 +27,7 @@
 #     TEXT_SLACK_W/H, GUIDE_COLOUR, HINT_GAP, HIT_PAUSE_MS; FIELD_X/Y/W/H, the
 #     playing field's rectangle, the whole screen unless a test sets it
 #   start_game (sets GAME_PID, WIN), client_geometry WIN, frame_extents WIN,
-#   outer_frame WIN, keys KEY..., press_button START|EXIT, expect_full_screen
+#   outer_frame WIN, outer_geometry WIN (sets WINDOW_OUTER, WINDOW_FRAME), keys KEY..., press_button START|EXIT, expect_full_screen
 #   WHAT, find_target (sets TX, TY), hint_in_corner, background_point, show_panel, press_exit,
 #   pointer_shows blank|visible, expect_end STATUS WHEN, expect_exit_zero,
 #   expect_nothing_written, game_exec COMMAND...;
@@ -231,6 +231,17 @@ frame_extents() {
 client_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
                              /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# Sets WINDOW_OUTER to the window's outer rectangle, frame included, as
+# "X Y W H" in screen coordinates, and WINDOW_FRAME to the frame's
+# "LEFT RIGHT TOP BOTTOM" as the build sees it (outer_frame).
+outer_geometry() {
+    local cx cy cw ch l r t b
+    read -r cx cy cw ch < <(client_geometry "$1")
+    read -r l r t b < <(outer_frame "$1")
+    # shellcheck disable=SC2034 # for the tests
+    WINDOW_OUTER="$((cx - l)) $((cy - t)) $((cw + l + r)) $((ch + t + b))" WINDOW_FRAME="$l $r $t $b"
 }
 
 # Presses keys as the player would, on the game's focused window.

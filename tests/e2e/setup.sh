@@ -13,10 +13,9 @@ start_game
 # shellcheck disable=SC2086 # OUTER is four numbers
 first_look=$("$XWATCH" hash $OUTER)
 read -r cx cy cw ch < <(client_geometry "$WIN")
-read -r l r t b < <(outer_frame "$WIN")
-outer="$((cx - l)) $((cy - t)) $((cw + l + r)) $((ch + t + b))"
-echo "outer geometry: $outer (frame $l $r $t $b)"
-[ "$outer" = "$OUTER" ] || fail "expected the frame centred at $CENTRED_X $CENTRED_Y, $FORM_W x $FORM_H"
+outer_geometry "$WIN"
+echo "outer geometry: $WINDOW_OUTER (frame $WINDOW_FRAME)"
+[ "$WINDOW_OUTER" = "$OUTER" ] || fail "expected the frame centred at $CENTRED_X $CENTRED_Y, $FORM_W x $FORM_H"
 
 read -r tx ty < <("$XWATCH" target)
 [ "$tx $ty" = "$((cx + TARGET_X)) $((cy + TARGET_Y))" ] || fail "target at $tx $ty"

@@ -100,7 +100,7 @@ wait_for 30 "the Wine desktop window" desktop_window
 game_in_desktop() { WIN=$(xdotool search --onlyvisible --class '^nocturo\.exe$' 2>/dev/null | head -1) && [ -n "$WIN" ]; }
 wait_for 30 "the game's window in the desktop" game_in_desktop
 wait_still "the game in the desktop"
-xdotool windowactivate --sync "$DESK" 2>/dev/null || true
+timeout 10 xdotool windowactivate --sync "$DESK" 2>/dev/null || true
 xdotool key space
 covers() { [ "$(client_box "$WIN")" = "$1 $(client_box "$DESK" | cut -d' ' -f2-)" ]; }
 wait_for 5 "play mode covering the $WINE_DESKTOP desktop" covers "$WINE_DESKTOP"

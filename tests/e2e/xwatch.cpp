@@ -58,7 +58,7 @@
 #include <memory>
 #include <string>
 
-#include "hitcycle.h"
+#include "playfield.h"
 #include "layout.h"
 #include "screenshot.h"
 
@@ -328,7 +328,7 @@ int printLayout()
     std::printf("PANEL_W=%d PANEL_H=%d\n", Panel1.bounds.width, Panel1.bounds.height);
     std::printf("START_X=%d START_Y=%d EXIT_X=%d EXIT_Y=%d\n", btnStartCentreX, btnStartCentreY, btnExitCentreX,
                 btnExitCentreY);
-    std::printf("HIT_PAUSE_MS=%d\n", rules::kHitPause);
+    std::printf("HIT_PAUSE_MS=%d\n", layout::Timer1.interval);
     return 0;
 }
 

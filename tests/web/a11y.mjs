@@ -5,7 +5,7 @@
 // window "Nocturo", the panel a group with its labels and buttons, the memo
 // a disabled text field that reads its lines, the target and the others
 // named as main.ui names them, and the guide label's "Hit!" in a live region.
-import { run, check } from './session.mjs';
+import { run, check, RULES } from './session.mjs';
 
 // The tree as a list of nodes with their ancestors' roles.
 function nodes(root) {
@@ -71,10 +71,10 @@ await run([
   ['"Hit!" and "Click Me!" are announced: the guide label is a polite live region', async (s) => {
     await s.start();
     check((await properties(s, 'lblGuide')).live === 'polite', 'the guide label is no live region');
-    check(find(await tree(s), 'StaticText', 'Click Me!'), 'no "Click Me!" to read');
+    check(find(await tree(s), 'StaticText', RULES.kWaitingCaption), 'no "Click Me!" to read');
     await s.pressOn('TPaper');
     const all = await tree(s);
-    check(find(all, 'StaticText', 'Hit!'), 'no "Hit!" to read after a hit');
+    check(find(all, 'StaticText', RULES.kHitCaption), 'no "Hit!" to read after a hit');
     check(find(all, 'StaticText', s.layout.lblExit.caption), 'the exit hint is not readable');
     check(!find(all, 'button', '開始'), 'the hidden panel\'s buttons are in the tree');
   }],

@@ -5,10 +5,10 @@
 // bounds and a diagonal cross-hatch whose gaps show the window's colour
 // (grey before play, black in play mode), every layout pixel a sharp block
 // of device pixels at 2x.
-import { run, check } from './session.mjs';
+import { run, check, RULES } from './session.mjs';
 
 const WHITE = 0xffffff;
-const PITCH = 8;  // the hatch's lines repeat every 8 layout pixels
+const PITCH = RULES.kHatchPitch;  // the hatch's lines repeat every PITCH layout pixels
 
 function hex(c) {
   return '#' + c.toString(16).padStart(6, '0');

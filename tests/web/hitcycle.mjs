@@ -4,11 +4,11 @@
 // The hit cycle in play mode: which presses are hits, the beep and "Hit!",
 // one move 500 ms after the first press of a burst (by the page's clock),
 // and the same places for the same time of day as the other builds.
-import { run, check } from './session.mjs';
+import { run, check, HIT_PAUSE, RULES } from './session.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// Rows of rules/tst_placement.cpp's table: the places the Linux and the
+// Rows of tests/tst_placement.cpp's table: the places the Linux and the
 // Windows builds give for these times of day (ms since midnight).
 const PLACEMENTS = {
   setup: [[43200000, 10, 86], [30615123, 24, 55]],
@@ -45,13 +45,13 @@ await run([
       await s.press(x, y, button);
       for (const key of modifiers)
         await s.page.keyboard.up(key);
-      check(await s.text('lblGuide') === 'Hit!', `${what}: the label does not say "Hit!"`);
+      check(await s.text('lblGuide') === RULES.kHitCaption, `${what}: the label does not say "Hit!"`);
       const after = await nextMove(s, before.moves.length + 1, `${what}: the move`);
       check(after.beeps.length === before.beeps.length + 1, `${what}: ${after.beeps.length - before.beeps.length} beeps`);
       const press = after.presses[after.presses.length - 1].t;
       const wait = after.moves[after.moves.length - 1].t - press;
-      check(wait >= 500 && wait < 900, `${what}: the target moved ${wait.toFixed(1)} ms after the press`);
-      check(await s.text('lblGuide') === 'Click Me!', `${what}: no "Click Me!" after the move`);
+      check(wait >= HIT_PAUSE && wait < HIT_PAUSE + 400, `${what}: the target moved ${wait.toFixed(1)} ms after the press`);
+      check(await s.text('lblGuide') === RULES.kWaitingCaption, `${what}: no "Click Me!" after the move`);
       const [target, guide] = [await s.inField('TPaper'), await s.inField('lblGuide')];
       check(guide.left === target.left && guide.top === target.top + target.height,
             `${what}: the label is not just below the target`);
@@ -74,8 +74,8 @@ await run([
     check(last.beeps.length === 3, `${last.beeps.length} beeps for three presses`);
     const presses = seen.presses.slice(-3).map((p) => p.t);
     const move = seen.moves[1].t;
-    check(move - presses[0] >= 500, `the move came ${(move - presses[0]).toFixed(1)} ms after the first press`);
-    check(move - presses[2] < 500 - 100,
+    check(move - presses[0] >= HIT_PAUSE, `the move came ${(move - presses[0]).toFixed(1)} ms after the first press`);
+    check(move - presses[2] < HIT_PAUSE - 100,
           `the move came ${(move - presses[2]).toFixed(1)} ms after the last press: a later press postponed it`);
   }],
 
@@ -164,7 +164,7 @@ await run([
     const startPress = seen.presses[seen.presses.length - 1].t;
     const [byStart, byTick] = [seen.moves[moves].t, seen.moves[moves + 1].t];
     check(byStart - startPress < 300, `Start moved the target only ${(byStart - startPress).toFixed(1)} ms after its press`);
-    check(byTick - hit >= 500 && byTick - hit < 900, `the tick moved it ${(byTick - hit).toFixed(1)} ms after the hit`);
+    check(byTick - hit >= HIT_PAUSE && byTick - hit < HIT_PAUSE + 400, `the tick moved it ${(byTick - hit).toFixed(1)} ms after the hit`);
     check(!(await s.shown('Panel1')), 'Start left the panel shown');
   }],
 ]);

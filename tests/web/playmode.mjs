@@ -5,10 +5,9 @@
 // black field without a pointer; a left double-click on the background
 // brings the panel back and nothing else does; leaving full screen keeps
 // play mode; Exit ends the game as far as a page can.
-import { run, check, SCREEN } from './session.mjs';
+import { run, check, SCREEN, RULES } from './session.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const HINT_GAP = 10;  // rules::kExitHintGap
 
 async function expectPlayField(s, width, height, what) {
   const [form, client] = [await s.box('frmMain'), await s.box('frmMain-client')];
@@ -24,8 +23,8 @@ async function expectPlayField(s, width, height, what) {
   check(await s.shown('lblExit'), `${what}: no exit hint`);
   check(hint.left + hint.width > width - 1 && hint.left + hint.width <= width,
         `${what}: the hint's right edge is at ${hint.left + hint.width}, not ${width}`);
-  check(Math.abs(hint.top + hint.height - (height - HINT_GAP)) < 1,
-        `${what}: the hint's bottom is at ${hint.top + hint.height}, not ${height - HINT_GAP}`);
+  check(Math.abs(hint.top + hint.height - (height - RULES.kExitHintGap)) < 1,
+        `${what}: the hint's bottom is at ${hint.top + hint.height}, not ${height - RULES.kExitHintGap}`);
   const t = await s.inField('TPaper');
   check(t.left >= 0 && t.left < width - t.width && t.top >= 0 && t.top < height - t.height,
         `${what}: the target at ${t.left},${t.top} lies outside the placement's ranges`);
@@ -38,7 +37,7 @@ await run([
           'the page did not go full screen');
     await expectPlayField(s, SCREEN.width, SCREEN.height, 'after Start');
     check(!(await s.shown('Panel1')) && !(await s.shown('MemoGuidance')), 'the panel or the memo still shows');
-    check(await s.shown('TPaper') && await s.text('lblGuide') === 'Click Me!', 'no target waiting for a hit');
+    check(await s.shown('TPaper') && await s.text('lblGuide') === RULES.kWaitingCaption, 'no target waiting for a hit');
     const [x, y] = await s.backgroundPoint();
     const [black] = await s.pixels({ x, y, width: 1, height: 1 });
     check(black[0] === 0, `the background shows #${black[0].toString(16)}`);

@@ -33,6 +33,12 @@ const HERE = dirname(fileURLToPath(import.meta.url));
 const SERVER = join(HERE, '..', '..', 'web', 'serve.mjs');
 export const CHROMIUM = process.env.NOCTURO_CHROMIUM || '/usr/bin/chromium';
 export const SCREEN = { width: 1024, height: 768 };
+// The layout and the game's rules as the game has them (tools/layout.py's
+// JSON, the test's second argument): a test types none of their figures.
+export const LAYOUT = process.argv[3] ? JSON.parse(readFileSync(process.argv[3], 'utf8')) : null;
+export const RULES = LAYOUT && LAYOUT.rules;
+// Milliseconds from a hit to the target's jump: Timer1's interval.
+export const HIT_PAUSE = LAYOUT && LAYOUT.Timer1.interval;
 // The day the page's clock is set to when a case fixes the time of day.
 const DAY = Date.UTC(2026, 0, 1);
 
@@ -365,7 +371,7 @@ export async function run(cases, options = {}) {
     console.error('usage: node TEST.mjs SITE_DIR LAYOUT.json');
     process.exit(2);
   }
-  const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
+  const layout = LAYOUT;
   let failed = 0;
   for (const [name, body, open] of cases) {
     const session = new Session(site, layout);

@@ -5,7 +5,7 @@
 // them, the hatched frame around the instructions (already a target), the
 // keys, the close box, and a page that stores nothing and fetches only its
 // own files.
-import { run, check, SCREEN } from './session.mjs';
+import { run, check, SCREEN, HIT_PAUSE, RULES } from './session.mjs';
 
 // Labels size themselves to their text; this much beyond their designed size is still theirs.
 const TEXT_SLACK = { width: 10, height: 4 };
@@ -110,7 +110,7 @@ await run([
     const panel = await s.box('Panel1');
     await s.press(paper.left + 8, paper.top + 8);
     await s.waitFor('a beep', 2, async () => (await s.record()).beeps.length === 1);
-    check(await s.text('lblGuide') === 'Hit!', 'the guide label\'s caption is not "Hit!"');
+    check(await s.text('lblGuide') === RULES.kHitCaption, 'the guide label\'s caption is not "Hit!"');
     check(!(await s.shown('lblGuide')), 'the guide label showed at the hit');
     check(await s.page.evaluate(() => document.activeElement.id) === 'btnStart', 'the press took the focus off Start');
     const seen = await s.waitFor('the target\'s move', 3, async () => {
@@ -118,12 +118,12 @@ await run([
       return r.moves.length > 0 && r;
     });
     const wait = seen.moves[0].t - seen.presses[0].t;
-    check(wait >= 500 && wait < 900, `the target moved ${wait.toFixed(1)} ms after the press`);
+    check(wait >= HIT_PAUSE && wait < HIT_PAUSE + 400, `the target moved ${wait.toFixed(1)} ms after the press`);
     const at = await s.inField('TPaper');
     check(at.left >= 0 && at.left <= 27 && at.top >= 0 && at.top <= 116, `the target moved to ${at.left},${at.top}`);
     const guide = await s.inField('lblGuide');
     check(guide.left === at.left && guide.top === at.top + at.height, 'the guide label is not just below the target');
-    check(await s.shown('lblGuide') && await s.text('lblGuide') === 'Click Me!', 'no "Click Me!" under the target');
+    check(await s.shown('lblGuide') && await s.text('lblGuide') === RULES.kWaitingCaption, 'no "Click Me!" under the target');
     check(JSON.stringify(await s.box('MemoGuidance')) === JSON.stringify(memo), 'the memo moved');
     check(JSON.stringify(await s.box('Panel1')) === JSON.stringify(panel), 'the panel moved');
     await new Promise((r) => setTimeout(r, 700));

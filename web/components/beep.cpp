@@ -48,7 +48,7 @@ void prepareBeep()
     audio_prepare_on_first_gesture();
 }
 
-void beep()
+void systemBeep()
 {
     audio_tone(kToneHertz, kToneSeconds, kToneAttackSeconds, kToneGain);
 }

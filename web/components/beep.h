@@ -8,4 +8,4 @@
 // audio is prepared at the page's first press or key (the Start press at the
 // latest) and the tone of a hit starts at once.
 void prepareBeep();
-void beep();
+void systemBeep();

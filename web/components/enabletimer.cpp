@@ -4,6 +4,15 @@
 
 #include <emscripten/eventloop.h>
 
+#include "formwindow.h"
+
+void EnableTimer::create(FormWindow &owner, const char *, const layout::Timer &timer)
+{
+    owner.addTimer(*this);
+    milliseconds_ = timer.interval;
+    setEnabled(timer.enabled);
+}
+
 void EnableTimer::setEnabled(bool enabled)
 {
     if (enabled == this->enabled())

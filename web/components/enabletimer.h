@@ -4,6 +4,10 @@
 
 #include <functional>
 
+#include "layout.h"
+
+class FormWindow;
+
 // A repeating timer driven by an enabled flag, ticking through the page's
 // event loop, so a tick never runs inside another handler. Enabling a timer
 // that is already enabled changes nothing: the pending tick is neither
@@ -12,6 +16,10 @@
 class EnableTimer
 {
 public:
+    // A timer of the window, set up as the layout has it; it stops when the
+    // window closes. (The name is the layout's; a timer has no element.)
+    void create(FormWindow &owner, const char *name, const layout::Timer &timer);
+
     bool enabled() const { return interval_ != 0; }
     void setEnabled(bool enabled);
     int interval() const { return milliseconds_; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "container.h"
 #include "element.h"
 #include "enabletimer.h"
 #include "layout.h"
@@ -32,7 +33,7 @@
 // Closing it ends the program as far as a page can: it leaves full screen,
 // stops its timers, shows the pointer, and the page shows only a short line
 // that the game has ended, with a way to start it again.
-class FormWindow
+class FormWindow : public Container
 {
 public:
     struct Rect {
@@ -40,7 +41,7 @@ public:
     };
 
     // The client area, the parent of the window's elements.
-    const Element &client() const { return client_; }
+    const Element &client() const override { return client_; }
 
     int outerWidth() const { return bounds_.width; }
     int outerHeight() const { return bounds_.height; }
@@ -60,6 +61,10 @@ public:
     bool borderless() const { return borderless_; }
     void setPointerHidden(bool hidden);
 
+    // A length of the layout in the page's pixels: the browser scales the
+    // page for the screen's density itself, so it stays as it is.
+    int scaled(int designPixels) const { return designPixels; }
+
     // Shows the window for the first time, centred in the viewport, with
     // the keyboard focus on the first control in tab order.
     void showCentred();
@@ -74,7 +79,6 @@ public:
     // the viewport's size.
     std::function<void()> OnScreenChange;
 
-protected:
     // Makes the (invisible) window with the layout's caption and icon; the
     // name is the element's id.
     void createWindow(const char *name, const layout::Form &form);

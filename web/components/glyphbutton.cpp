@@ -12,8 +12,9 @@ namespace {
 constexpr int kGlyphSize = 16;
 }  // namespace
 
-void GlyphButton::create(const Element &parent, const char *name, const layout::Button &button)
+void GlyphButton::create(const Container &container, const char *name, const layout::Button &button)
 {
+    const Element &parent = container.client();
     element_.create("button", name, &parent);
     element_.setAttribute("type", "button");
     element_.setClass("button", true);

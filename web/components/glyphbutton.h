@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "container.h"
 #include "element.h"
 #include "layout.h"
 
@@ -16,7 +17,7 @@
 class GlyphButton
 {
 public:
-    void create(const Element &parent, const char *name, const layout::Button &button);
+    void create(const Container &parent, const char *name, const layout::Button &button);
     Element &element() { return element_; }
 
     // A click, a press of Space or Enter while it has the focus.

@@ -10,28 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "hatch.h"
+
 namespace {
-
-// The hatch repeats every this many layout pixels, its lines one pixel wide.
-constexpr int kHatchPitch = 8;
-
-bool onHatch(layout::Hatch hatch, int x, int y)
-{
-    const bool across = y % kHatchPitch == 0;
-    const bool down = x % kHatchPitch == 0;
-    const bool falling = (x - y + kHatchPitch * 1024) % kHatchPitch == 0;  // "\"
-    const bool rising = (x + y) % kHatchPitch == kHatchPitch - 1;           // "/"
-    switch (hatch) {
-    case layout::Hatch::Solid: return true;
-    case layout::Hatch::Horizontal: return across;
-    case layout::Hatch::Vertical: return down;
-    case layout::Hatch::ForwardDiagonal: return falling;
-    case layout::Hatch::BackwardDiagonal: return rising;
-    case layout::Hatch::Cross: return across || down;
-    case layout::Hatch::DiagonalCross: return falling || rising;
-    }
-    return false;
-}
 
 // A colour as the canvas stores it in memory: R, G, B, A bytes.
 std::uint32_t opaque(const layout::Colour &colour, unsigned fallback)
@@ -58,8 +39,9 @@ EM_JS(void, watch_pixel_ratio, (Callback callback, void *shape), {
 
 }  // namespace
 
-void HatchedShape::create(const Element &parent, const char *name, const layout::Shape &shape)
+void HatchedShape::create(const Container &container, const char *name, const layout::Shape &shape)
 {
+    const Element &parent = container.client();
     design_ = shape;
     element_.create("canvas", name, &parent);
     element_.setClass("shape", true);
@@ -112,7 +94,7 @@ void HatchedShape::paint()
             std::uint32_t &pixel = pixels[std::size_t(row) * deviceWidth + column];
             if (x < band || y < band || x >= width_ - band || y >= height_ - band)
                 pixel = pen;
-            else if (onHatch(design_.hatch, x, y))
+            else if (rules::onHatch(design_.hatch, x, y))
                 pixel = brush;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "container.h"
 #include "element.h"
 #include "layout.h"
 
@@ -21,7 +22,7 @@ enum class MouseButton { Left, Right, Middle };
 class HatchedShape
 {
 public:
-    void create(const Element &parent, const char *name, const layout::Shape &shape);
+    void create(const Container &parent, const char *name, const layout::Shape &shape);
 
     int left() const { return left_; }
     int top() const { return top_; }

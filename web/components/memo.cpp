@@ -7,8 +7,9 @@
 #include "cssvalues.h"
 #include "designfonts.h"
 
-void Memo::create(const Element &parent, const char *name, const layout::Memo &memo)
+void Memo::create(const Container &container, const char *name, const layout::Memo &memo)
 {
+    const Element &parent = container.client();
     element_.create("div", name, &parent);
     element_.setClass("memo", true);
     // For a screen reader, what the box is on the desktop: a text field that

@@ -2,6 +2,7 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
+#include "container.h"
 #include "element.h"
 #include "layout.h"
 
@@ -15,7 +16,7 @@
 class Memo
 {
 public:
-    void create(const Element &parent, const char *name, const layout::Memo &memo);
+    void create(const Container &parent, const char *name, const layout::Memo &memo);
 
     bool visible() const { return visible_; }
     void setVisible(bool visible);

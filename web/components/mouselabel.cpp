@@ -5,8 +5,9 @@
 #include "cssvalues.h"
 #include "designfonts.h"
 
-void MouseLabel::create(const Element &parent, const char *name, const layout::Label &label)
+void MouseLabel::create(const Container &container, const char *name, const layout::Label &label)
 {
+    const Element &parent = container.client();
     element_.create("div", name, &parent);
     element_.setClass("label", true);
     // A screen reader hears a label's new text, as desktop labels tell it of theirs.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "container.h"
 #include "element.h"
 #include "layout.h"
 
@@ -19,7 +20,7 @@
 class MouseLabel
 {
 public:
-    void create(const Element &parent, const char *name, const layout::Label &label);
+    void create(const Container &parent, const char *name, const layout::Label &label);
     Element &element() { return element_; }
 
     int left() const { return left_; }

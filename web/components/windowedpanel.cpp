@@ -12,8 +12,9 @@ EM_JS(void, blur_inside, (int handle), {
 });
 }  // namespace
 
-void WindowedPanel::create(const Element &parent, const char *name, const layout::Panel &panel)
+void WindowedPanel::create(const Container &container, const char *name, const layout::Panel &panel)
 {
+    const Element &parent = container.client();
     element_.create("div", name, &parent);
     element_.setClass("panel", true);
     element_.setAttribute("role", "group");

@@ -2,6 +2,7 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
+#include "container.h"
 #include "element.h"
 #include "layout.h"
 
@@ -11,11 +12,11 @@
 // surface (they do nothing) and shows the arrow pointer even where the
 // window hides it. It is a group for screen readers. Hiding the panel takes
 // the keyboard focus out of it, so a hidden button never answers a key.
-class WindowedPanel
+class WindowedPanel : public Container
 {
 public:
-    void create(const Element &parent, const char *name, const layout::Panel &panel);
-    const Element &element() const { return element_; }
+    void create(const Container &parent, const char *name, const layout::Panel &panel);
+    const Element &client() const override { return element_; }
 
     int width() const { return width_; }
     int height() const { return height_; }

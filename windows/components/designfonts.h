@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gdi.h"
-#include "layouttypes.h"
+#include "layout.h"
 
 // The layout's faces are those of a Japanese Windows: "ＭＳ Ｐゴシック" and
 // Arial. Windows quietly puts another face in place of one that is not

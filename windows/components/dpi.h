@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "layouttypes.h"
+#include "layout.h"
 
 // The layout is drawn at 96 dpi. A window that declares itself per-monitor
 // DPI aware gets no scaling from Windows, so every design pixel is scaled to

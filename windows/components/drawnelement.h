@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "dpiscaling.h"
-#include "layouttypes.h"
+#include "layout.h"
 
 class Container;
 

@@ -4,10 +4,12 @@
 
 #include "controlrouter.h"
 
-void EnableTimer::create(Container &owner)
+void EnableTimer::create(Container &owner, const char *, const layout::Timer &timer)
 {
     window_ = owner.router().window();
     id_ = owner.router().addTimer([this] { tick(); });
+    interval_ = timer.interval;
+    setEnabled(timer.enabled);
 }
 
 void EnableTimer::setEnabled(bool enabled)

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "container.h"
+#include "layout.h"
 
 // A repeating message-based timer driven by an enabled flag. Enabling a timer
 // that is already enabled changes nothing: the pending tick is neither
@@ -16,8 +17,8 @@ class EnableTimer
 {
 public:
     // A timer of the form the container belongs to, whose message loop
-    // delivers the ticks.
-    void create(Container &owner);
+    // delivers the ticks, set up as the layout has it.
+    void create(Container &owner, const char *name, const layout::Timer &timer);
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -9,6 +9,7 @@
 
 #include "dpi.h"
 #include "gdi.h"
+#include "widetext.h"
 #include "windowclass.h"
 
 namespace {
@@ -41,7 +42,7 @@ FormWindow *FormWindow::of(HWND hwnd)
     return reinterpret_cast<FormWindow *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-void FormWindow::createWindow(const layout::Form &form)
+void FormWindow::createWindow(const char *, const layout::Form &form)
 {
     static const ATOM registered = registerWindowClass(kFormClass, &FormWindow::procedure, CS_DBLCLKS);
     (void)registered;
@@ -96,6 +97,16 @@ void FormWindow::setCaption(const std::wstring &caption)
     SetWindowTextW(hwnd_, caption.empty() ? applicationTitle().c_str() : caption.c_str());
 }
 
+void FormWindow::setCaption(const char *utf8)
+{
+    setCaption(fromUtf8(utf8));
+}
+
+int FormWindow::scaled(int designPixels) const
+{
+    return ::scaled(designPixels, dpi());
+}
+
 void FormWindow::setBorderless()
 {
     SetWindowLongPtrW(hwnd_, GWL_STYLE, LONG_PTR(kBorderlessStyle | (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE)));
@@ -134,8 +145,8 @@ void FormWindow::showCentred(int showCommand)
     // On the screen, not its work area: a task bar does not move the window,
     // as it does not on the design's platform.
     const RECT screen = primaryScreen();
-    const int width = scaled(design_.bounds.width, dpi());
-    const int height = scaled(design_.bounds.height, dpi());
+    const int width = scaled(design_.bounds.width);
+    const int height = scaled(design_.bounds.height);
     // Where the window is larger than the screen, its top-left corner stays on it.
     const int left = std::max<int>(screen.left, screen.left + (screen.right - screen.left - width) / 2);
     const int top = std::max<int>(screen.top, screen.top + (screen.bottom - screen.top - height) / 2);

@@ -14,7 +14,7 @@
 #include "dpiscaling.h"
 #include "drawnlayer.h"
 #include "heldbounds.h"
-#include "layouttypes.h"
+#include "layout.h"
 
 // A top-level window as the layout describes one: measured by its outer
 // size, frame and title bar included (CreateWindow's size is already outer),
@@ -52,6 +52,7 @@ public:
     // the application's title, so the task bar keeps naming the program.
     const std::wstring &caption() const { return caption_; }
     void setCaption(const std::wstring &caption);
+    void setCaption(const char *utf8);
     static void setApplicationTitle(const std::wstring &title);
 
     // Drops the frame, the title bar and its buttons: a plain popup window.
@@ -70,6 +71,9 @@ public:
     void showCentred(int showCommand);
     void close();
 
+    // A length of the layout (96 dpi) in this window's device pixels.
+    int scaled(int designPixels) const;
+
     // Routes the dialog keys of a message taken from the queue; true if done.
     bool isDialogMessage(MSG &message);
 
@@ -78,10 +82,10 @@ public:
     // The screen changed its size, or another monitor became the primary one.
     std::function<void()> OnScreenChange;
 
-protected:
     // Creates the (hidden) native window with the layout's caption and icon,
-    // on the primary screen, and learns its DPI.
-    void createWindow(const layout::Form &form);
+    // on the primary screen, and learns its DPI. (The name is the layout's;
+    // a Win32 window has none.)
+    void createWindow(const char *name, const layout::Form &form);
 
 private:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

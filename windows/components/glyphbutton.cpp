@@ -24,7 +24,7 @@ GlyphButton::~GlyphButton()
         ImageList_Destroy(images_);
 }
 
-void GlyphButton::create(Container &parent, const layout::Button &button)
+void GlyphButton::create(Container &parent, const char *, const layout::Button &button)
 {
     design_ = button;
     parent.scaling().join(*this);

@@ -10,7 +10,7 @@
 #include "container.h"
 #include "dpiscaling.h"
 #include "gdi.h"
-#include "layouttypes.h"
+#include "layout.h"
 
 // A push button with a picture left of its caption, the picture cut from a
 // strip of equally wide images: the first for the normal state, the second
@@ -29,7 +29,7 @@ public:
 
     // Creates the button on its parent, after the buttons already there in
     // tab order.
-    void create(Container &parent, const layout::Button &button);
+    void create(Container &parent, const char *name, const layout::Button &button);
     void rescale(int fromDpi, int toDpi) override;
     HWND handle() const { return hwnd_; }
 

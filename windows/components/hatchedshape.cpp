@@ -4,7 +4,7 @@
 
 #include "dpi.h"
 
-void HatchedShape::create(Container &parent, const layout::Shape &shape)
+void HatchedShape::create(Container &parent, const char *, const layout::Shape &shape)
 {
     const int dpi = placeOn(parent, shape.bounds);
     penColor_ = shape.pen.set ? shape.pen.rgb : RGB(0, 0, 0);

@@ -4,7 +4,7 @@
 
 #include "drawnelement.h"
 #include "gdi.h"
-#include "layouttypes.h"
+#include "layout.h"
 
 // A rectangle drawn as an outline of penWidth pixels lying wholly inside its
 // bounds, filled with a hatch whose gaps stay transparent so the window's
@@ -17,7 +17,7 @@ class HatchedShape : public DrawnElement
 public:
     // Puts the shape on its parent with the layout's colours and hatch, its
     // bounds and outline width scaled to the DPI.
-    void create(Container &parent, const layout::Shape &shape);
+    void create(Container &parent, const char *name, const layout::Shape &shape);
     void rescale(int fromDpi, int toDpi) override;
 
     void paint(HDC dc) const override;

@@ -104,7 +104,7 @@ LRESULT CALLBACK Memo::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void Memo::create(Container &parent, const layout::Memo &memo)
+void Memo::create(Container &parent, const char *, const layout::Memo &memo)
 {
     static const ATOM registered = registerWindowClass(kMemoClass, &Memo::procedure);
     (void)registered;

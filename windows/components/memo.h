@@ -7,7 +7,7 @@
 #include "container.h"
 #include "dpiscaling.h"
 #include "gdi.h"
-#include "layouttypes.h"
+#include "layout.h"
 
 // A disabled multi-line text box, as the layout has the memo: the classic
 // sunken three-dimensional edge (WS_EX_CLIENTEDGE, kept out of the visual
@@ -23,7 +23,7 @@
 class Memo : public Scalable
 {
 public:
-    void create(Container &parent, const layout::Memo &memo);
+    void create(Container &parent, const char *name, const layout::Memo &memo);
     void rescale(int fromDpi, int toDpi) override;
     HWND handle() const { return hwnd_; }
 

@@ -42,7 +42,7 @@ LRESULT CALLBACK WindowedPanel::procedure(HWND hwnd, UINT message, WPARAM wParam
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void WindowedPanel::create(Container &parent, const layout::Panel &panel)
+void WindowedPanel::create(Container &parent, const char *, const layout::Panel &panel)
 {
     static const ATOM registered = registerWindowClass(kPanelClass, &WindowedPanel::procedure, 0,
                                                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
@@ -53,7 +53,7 @@ void WindowedPanel::create(Container &parent, const layout::Panel &panel)
     scaling_->join(*this);
     // WS_EX_CONTROLPARENT: the parent's dialog keys (Tab, Enter) reach into it.
     // Without a caption to draw, the window text only names the panel for accessibility tools.
-    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, panel.name,
+    hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, panel.accessible.name,
                             WS_CHILD | WS_CLIPSIBLINGS | (panel.visible ? WS_VISIBLE : 0),
                             0, 0, 0, 0, parent.handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     placeScaled(hwnd_, panel.bounds, scaling_->dpi());

@@ -7,7 +7,7 @@
 #include "container.h"
 #include "dpiscaling.h"
 #include "drawnlayer.h"
-#include "layouttypes.h"
+#include "layout.h"
 
 // A flat panel that is a child window of its own: it lies above every drawn
 // element of its parent, takes presses and double-clicks on its bare surface
@@ -19,7 +19,7 @@
 class WindowedPanel : public Container, public Scalable
 {
 public:
-    void create(Container &parent, const layout::Panel &panel);
+    void create(Container &parent, const char *name, const layout::Panel &panel);
     void rescale(int fromDpi, int toDpi) override;
 
     HWND handle() const override { return hwnd_; }

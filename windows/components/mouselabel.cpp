@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Nocturo developers
-#include "drawnlabel.h"
+#include "mouselabel.h"
 
 #include <algorithm>
 
 #include "designfonts.h"
 #include "dpi.h"
+#include "widetext.h"
 
 namespace {
 COLORREF colourNow(const layout::Colour &colour)
@@ -14,7 +15,7 @@ COLORREF colourNow(const layout::Colour &colour)
 }
 }  // namespace
 
-void DrawnLabel::create(Container &parent, const layout::Label &label)
+void MouseLabel::create(Container &parent, const char *, const layout::Label &label)
 {
     const int dpi = dpi_ = placeOn(parent, label.bounds);
     designFont_ = label.font;
@@ -26,7 +27,7 @@ void DrawnLabel::create(Container &parent, const layout::Label &label)
     setCaption(label.caption);
 }
 
-void DrawnLabel::rescale(int fromDpi, int toDpi)
+void MouseLabel::rescale(int fromDpi, int toDpi)
 {
     rescaleBounds(fromDpi, toDpi);
     dpi_ = toDpi;
@@ -34,13 +35,18 @@ void DrawnLabel::rescale(int fromDpi, int toDpi)
     fitToText();
 }
 
-void DrawnLabel::setCaption(const std::wstring &caption)
+void MouseLabel::setCaption(const std::wstring &caption)
 {
     caption_ = caption;
     fitToText();
 }
 
-void DrawnLabel::fitToText()
+void MouseLabel::setCaption(const char *utf8)
+{
+    setCaption(fromUtf8(utf8));
+}
+
+void MouseLabel::fitToText()
 {
     ScreenDc screen;
     Selection font(screen, font_.get());
@@ -53,7 +59,7 @@ void DrawnLabel::fitToText()
     setBounds(left(), top(), size.cx, std::max<int>(size.cy, scaled(designHeight_, dpi_)));
 }
 
-void DrawnLabel::paint(HDC dc) const
+void MouseLabel::paint(HDC dc) const
 {
     const RECT &r = bounds();
     if (back_.set) {

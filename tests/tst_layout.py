@@ -6,21 +6,22 @@
 # another order, every element on its own indented line): every output the
 # same as for the committed file. And a layout no front end understands is
 # refused, naming what is wrong, never silently passed over.
-#   tst_layout.py LAYOUT.py MAIN.ui
+#   tst_layout.py LAYOUT.py MAIN.ui RULES_DIR
+import json
 import os
 import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-GENERATOR, UI = sys.argv[1], sys.argv[2]
-OUTPUTS = ("plain", "windows", "texts", "json")
+GENERATOR, UI, RULES = sys.argv[1], sys.argv[2], sys.argv[3]
+OUTPUTS = ("plain", "windows", "form", "texts", "json")
 failures = []
 
 
 def generate(ui_path, workdir):
     """The generator's outputs for a layout, or its complaint."""
-    args = [sys.executable, GENERATOR, ui_path]
+    args = [sys.executable, GENERATOR, ui_path, "--rules", RULES]
     for name in OUTPUTS:
         args += ["--" + name, os.path.join(workdir, name + ".h")]
     run = subprocess.run(args, capture_output=True, text=True, timeout=60)
@@ -71,10 +72,29 @@ def set_class(widget_name, cls):
     return edit
 
 
+def drop_header(cls):
+    def edit(root):
+        widgets = root.find("customwidgets")
+        widgets.remove(next(c for c in widgets if c.findtext("class") == cls))
+    return edit
+
+
+def swap_tabs(first, second):
+    def edit(root):
+        for t in root.iter("tabstop"):
+            t.text = {first: second, second: first}.get(t.text, t.text)
+    return edit
+
+
 with tempfile.TemporaryDirectory() as work:
     expected, complaint = generate(UI, work)
     if expected is None:
         sys.exit("the committed layout is refused: " + complaint)
+    # The game's rules reach JavaScript as the C++ has them.
+    rules = json.loads(expected["json"])["rules"]
+    for name, kind in (("kWaitingCaption", str), ("kHitCaption", str), ("kExitHintGap", int), ("kHatchPitch", int)):
+        if not isinstance(rules.get(name), kind):
+            failures.append("--json has no %s %s among the rules: %s" % (kind.__name__, name, rules))
 
     saved = os.path.join(work, "designer.ui")
     designer_copy(ET.parse(UI)).write(saved, encoding="UTF-8", xml_declaration=True)
@@ -93,6 +113,8 @@ with tempfile.TemporaryDirectory() as work:
         ("an enabled memo", set_text("MemoGuidance", "enabled", "true"), "MemoGuidance"),
         ("a brush no front end draws", set_text("TPaper", "brushStyle", "Qt::Dense4Pattern"), "Dense4Pattern"),
         ("a system colour no front end knows", set_text("lblGuide", "systemColor", "clHotLight"), "clHotLight"),
+        ("a class with no header", drop_header("Memo"), "MemoGuidance"),
+        ("tab stops out of creation order", swap_tabs("btnStart", "btnExit"), "tab stops"),
     ]
     for what, edit, named in refused:
         path = os.path.join(work, "refused.ui")

@@ -6,7 +6,10 @@ EnableTimer::EnableTimer(QObject *parent) : QObject(parent)
 {
     // A coarse timer may fire up to 5 % late; a half-second game beat should not drift.
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &EnableTimer::timeout);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (OnTimer)
+            OnTimer();
+    });
 }
 
 bool EnableTimer::enabled() const

@@ -9,15 +9,24 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "designfonts.h"
 #include "picture.h"
 
-FormWindow::FormWindow(QWidget *parent) : QWidget(parent)
+FormWindow::FormWindow(QWidget *parent) : QWidget(parent), designFonts_(std::make_unique<DesignFonts>())
 {
     watchScreen(QGuiApplication::primaryScreen());
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen *screen) {
         watchScreen(screen);
-        emit screenChange();
+        screenChanged();
     });
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::screenChanged()
+{
+    if (OnScreenChange)
+        OnScreenChange();
 }
 
 void FormWindow::setIconFile(const QString &file)
@@ -30,7 +39,7 @@ void FormWindow::watchScreen(QScreen *screen)
 {
     disconnect(screenWatch_);
     if (screen)
-        screenWatch_ = connect(screen, &QScreen::geometryChanged, this, &FormWindow::screenChange);
+        screenWatch_ = connect(screen, &QScreen::geometryChanged, this, &FormWindow::screenChanged);
 }
 
 QRect FormWindow::screenBounds() const
@@ -73,8 +82,8 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Only double-clicks on the window's own surface get here: the target,
     // the labels and the panel keep theirs. Other buttons do nothing.
-    if (event->button() == Qt::LeftButton)
-        emit dblClick();
+    if (event->button() == Qt::LeftButton && OnDblClick)
+        OnDblClick();
 }
 
 int FormWindow::outerWidth() const
@@ -110,6 +119,8 @@ void FormWindow::setColor(const QColor &color)
 
 void FormWindow::showCentred()
 {
+    // The layout is built: fonts set from now on are the program's own.
+    designFonts_.reset();
     outerSize_ = size();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect whole = screen->geometry();
@@ -123,6 +134,11 @@ void FormWindow::showCentred()
                               qBound(usable.top(), centred.y(), usable.bottom()));
     move(*pendingFramePos_);
     show();
+}
+
+bool FormWindow::borderless() const
+{
+    return windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
 void FormWindow::setBorderless()

@@ -36,6 +36,11 @@ public:
     // label calls it too.
     void fitIfPending();
 
+    // The label's size as its owner reads it: fitted to its text, also where
+    // the fit was put off while the label was hidden.
+    int width() const;
+    int height() const;
+
     void setVisible(bool visible) override;
     QSize sizeHint() const override;
 
@@ -45,6 +50,7 @@ protected:
 
 private:
     void fitToText();
+    void fitPendingNow() const;
 
     bool hiddenOnPurpose_ = false;
     bool designSeen_ = false;

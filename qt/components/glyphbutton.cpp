@@ -59,6 +59,10 @@ private:
 GlyphButton::GlyphButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(true);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick)
+            OnClick();
+    });
 }
 
 void GlyphButton::setGlyph(const QString &file)

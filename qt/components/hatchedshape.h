@@ -4,12 +4,13 @@
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 
 // A rectangle drawn as an outline of penWidth pixels lying wholly inside the
 // widget's bounds, filled with a brush pattern whose gaps stay transparent so
 // the window's colour shows through. The whole rectangle, gaps included,
 // takes the mouse: a press of one of mouseDownButtons (and the press half of
-// a double-click) is reported through mouseDown the moment it goes down.
+// a double-click) is reported through OnMouseDown the moment it goes down.
 class HatchedShape : public QWidget
 {
     Q_OBJECT
@@ -36,8 +37,12 @@ public:
     Qt::BrushStyle brushStyle() const { return brushStyle_; }
     void setBrushStyle(Qt::BrushStyle style);
 
-signals:
-    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    // Its place in the parent, by the names every front end gives it.
+    int left() const { return x(); }
+    int top() const { return y(); }
+
+    // The button, the modifier keys and where in the shape.
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers keys, int x, int y)> OnMouseDown;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

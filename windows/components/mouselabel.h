@@ -6,7 +6,7 @@
 
 #include "drawnelement.h"
 #include "gdi.h"
-#include "layouttypes.h"
+#include "layout.h"
 
 // A text label drawn by its window: an opaque box in its own colour (or its
 // parent's, when it has none; a system colour as the system has it at each
@@ -20,20 +20,20 @@
 // included, and is never lower than the layout's: a face standing in for
 // the designed one may have a shorter line, and the design's box is the
 // designed face's line.
-class DrawnLabel : public DrawnElement
+class MouseLabel : public DrawnElement
 {
 public:
     // Puts the label on its parent with the layout's text, font, colours and
     // place, scaled to the DPI.
-    void create(Container &parent, const layout::Label &label);
+    void create(Container &parent, const char *name, const layout::Label &label);
     void rescale(int fromDpi, int toDpi) override;
 
     const std::wstring &caption() const { return caption_; }
     // Sets the text and fits the label to it at once, so callers can read the
     // new size straight away.
     void setCaption(const std::wstring &caption);
-    // The same for a text in ASCII, as the game's own captions are.
-    void setCaption(const char *ascii) { setCaption(std::wstring(ascii, ascii + std::char_traits<char>::length(ascii))); }
+    // The same for a text in UTF-8, as the game's own captions are.
+    void setCaption(const char *utf8);
 
     void paint(HDC dc) const override;
 

@@ -50,8 +50,10 @@ void HatchedShape::mousePressEvent(QMouseEvent *event)
     // Qt turns the second press of a double-click into a double-click event
     // whose default handler lands here too, so both presses count.
     event->accept();
-    if (mouseDownButtons.testFlag(event->button()))
-        emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    if (mouseDownButtons.testFlag(event->button()) && OnMouseDown) {
+        const QPoint at = event->position().toPoint();
+        OnMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    }
 }
 
 void HatchedShape::mouseReleaseEvent(QMouseEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 // A repeating timer driven by an enabled flag. Enabling a timer that is
 // already enabled changes nothing: the pending tick is neither restarted nor
@@ -12,6 +13,8 @@
 class EnableTimer : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled)
+    Q_PROPERTY(int interval READ interval WRITE setInterval)
 
 public:
     explicit EnableTimer(QObject *parent = nullptr);
@@ -23,8 +26,7 @@ public:
     // Milliseconds left until the pending tick, or -1 when disabled.
     int remainingTime() const;
 
-signals:
-    void timeout();
+    std::function<void()> OnTimer;
 
 private:
     QTimer timer_;

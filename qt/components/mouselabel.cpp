@@ -45,6 +45,25 @@ void MouseLabel::fitIfPending()
     fitPending_ = false;
 }
 
+int MouseLabel::width() const
+{
+    fitPendingNow();
+    return QLabel::width();
+}
+
+int MouseLabel::height() const
+{
+    fitPendingNow();
+    return QLabel::height();
+}
+
+void MouseLabel::fitPendingNow() const
+{
+    // Reading the size is when the put-off measuring is due; the text does not change.
+    if (fitPending_)
+        const_cast<MouseLabel *>(this)->fitIfPending();
+}
+
 QSize MouseLabel::sizeHint() const
 {
     const QSize text = QLabel::sizeHint();

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QPushButton>
+#include <functional>
 
 // A push button whose picture comes from one strip of equally wide images
 // side by side: the first for the normal state, the second (if any) for the
@@ -29,6 +30,9 @@ public:
     void setGlyph(const QIcon &strip);
     int numGlyphs() const { return numGlyphs_; }
     void setNumGlyphs(int count);
+
+    // A click: the mouse, or Space or Enter while it has the focus.
+    std::function<void()> OnClick;
 
 private:
     void rebuildIcon();

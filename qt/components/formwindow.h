@@ -5,8 +5,11 @@
 #include <QColor>
 #include <QMargins>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <optional>
 
+class DesignFonts;
 class QScreen;
 
 // A top-level window measured the way its layout is: by its outer size, frame
@@ -22,6 +25,9 @@ class QScreen;
 // windowed children do not inherit, and tells its owner of the events Qt
 // has no signal for: a left double-click on its own surface, and a change of
 // the screen it covers.
+//
+// From its creation until it is first shown, every font set on it or its
+// children is the layout's (see DesignFonts): the layout is built then.
 class FormWindow : public QWidget
 {
     Q_OBJECT
@@ -30,6 +36,7 @@ class FormWindow : public QWidget
 
 public:
     explicit FormWindow(QWidget *parent = nullptr);
+    ~FormWindow() override;
 
     QString iconFile() const { return iconFile_; }
     void setIconFile(const QString &file);
@@ -53,6 +60,7 @@ public:
 
     // Drops the frame, the title bar and its buttons.
     void setBorderless();
+    bool borderless() const;
 
     // Places the window by its outer rectangle in screen coordinates. A
     // borderless window given its whole screen takes the window manager's
@@ -67,12 +75,15 @@ public:
     // elements and labels; a child that sets a cursor of its own keeps it.
     void setPointerHidden(bool hidden);
 
-signals:
+    // A length of the layout in this window's pixels: Qt scales the whole
+    // window for the screen's density itself, so it stays as it is.
+    int scaled(int designPixels) const { return designPixels; }
+
     // A left double-click on the window's own surface: the elements on it
     // (target, labels, panel) keep theirs.
-    void dblClick();
+    std::function<void()> OnDblClick;
     // The primary screen changed its size, or another screen became primary.
-    void screenChange();
+    std::function<void()> OnScreenChange;
 
 protected:
     bool event(QEvent *event) override;
@@ -84,6 +95,7 @@ private:
     QMargins currentFrameMargins() const;
     void fitClientToFrame();
     void watchScreen(QScreen *screen);
+    void screenChanged();
 
     QSize outerSize_;
     // Where the frame was meant to go, until the frame has been fitted once.
@@ -92,4 +104,5 @@ private:
     QColor color_;
     QString iconFile_;
     QMetaObject::Connection screenWatch_;
+    std::unique_ptr<DesignFonts> designFonts_;
 };
