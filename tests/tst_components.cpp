@@ -6,6 +6,7 @@
 #include "designfonts.h"
 #include "enabletimer.h"
 #include "glyphbutton.h"
+#include "hatch.h"
 #include "hatchedshape.h"
 #include "mouselabel.h"
 #include "windowedpanel.h"
@@ -177,11 +178,16 @@ private slots:
         QCOMPARE(img.pixel(9, 25), black);
         QCOMPARE(img.pixel(50, 25), black);
         QCOMPARE(img.pixel(30, 40), black);
-        int hatch = 0, gaps = 0;
-        for (int y = 13; y < 37; ++y)
-            for (int x = 13; x < 47; ++x)
-                (img.pixel(x, y) == white ? hatch : gaps) += 1;
-        QVERIFY2(hatch > 50 && gaps > 200, qPrintable(QStringLiteral("%1/%2").arg(hatch).arg(gaps)));
+        // Inside the outline, Qt's pattern is the game's hatch, anchored at the
+        // shape's corner as the page draws it: the same lines in every build.
+        for (int y = 3; y < 27; ++y) {
+            for (int x = 3; x < 37; ++x) {
+                const QRgb expected = rules::onHatch(rules::Hatch::DiagonalCross, x, y) ? white : black;
+                if (img.pixel(10 + x, 10 + y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("at %1,%2 of the shape: %3, not the hatch's %4")
+                                         .arg(x).arg(y).arg(img.pixel(10 + x, 10 + y), 0, 16).arg(expected, 0, 16)));
+            }
+        }
     }
 
     void glyphStripSplitsIntoNormalAndDisabledImages()
