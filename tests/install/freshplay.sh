@@ -19,7 +19,8 @@ cmake -S "$ROOT" -B "$WORK/by-hand" -DCMAKE_BUILD_TYPE=Release $HIDE >"$WORK/con
     || fail "configure without the test libraries: $(tail -5 "$WORK/configure.log")"
 skipped=$(grep -c "Tests and benchmark skipped: .* not found" "$WORK/configure.log" || true)
 [ "$skipped" -eq 1 ] || fail "expected one line saying the tests are skipped, found $skipped"
-[ ! -e "$WORK/by-hand/tests" ] || fail "the tests were configured without their libraries"
+# Only the rules' own test, which needs no library, is left.
+! ctest --test-dir "$WORK/by-hand" -N | grep -q "tst_window" || fail "the tests were configured without their libraries"
 
 xsession_start
 xsession_wm
