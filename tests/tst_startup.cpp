@@ -117,7 +117,9 @@ private slots:
     void missingDisplayIsExplained()
     {
         QVERIFY(missingDisplay(lookup({})).contains("DISPLAY is not set"));
-        QVERIFY(missingDisplay(lookup({{"DISPLAY", ":98"}})).contains("cannot open display ':98'"));
+        // A display that no X server holds, whatever else runs here (see installed.sh).
+        QVERIFY(missingDisplay(lookup({{"DISPLAY", "127.0.0.1:59000"}}))
+                    .contains("cannot open display '127.0.0.1:59000'"));
         QVERIFY(missingDisplay(lookup({{"QT_QPA_PLATFORM", "offscreen"}})).isEmpty());
         QVERIFY(missingDisplay(lookup({{"WAYLAND_DISPLAY", "wayland-0"}})).isEmpty());
     }

@@ -30,7 +30,11 @@ status=0; env -u DISPLAY "$GAME" --frobnicate 2>"$WORK/err" >/dev/null || status
 status=0; env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$GAME" 2>"$WORK/err" || status=$?
 [ "$status" -eq 1 ] && [ "$(wc -l <"$WORK/err")" -eq 1 ] && grep -q "no display" "$WORK/err" \
     || fail "no DISPLAY: status $status, $(cat "$WORK/err")"
-status=0; env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 "$GAME" 2>"$WORK/err" || status=$?
-[ "$status" -eq 1 ] && [ "$(wc -l <"$WORK/err")" -eq 1 ] && grep -q "cannot open display ':97'" "$WORK/err" \
+# A display no X server can hold, whatever runs on this machine: a local
+# display number may be taken by another session (X servers listen on TCP
+# only when told to, and none of the tests' does).
+UNREACHABLE=127.0.0.1:59000
+status=0; env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$UNREACHABLE "$GAME" 2>"$WORK/err" || status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <"$WORK/err")" -eq 1 ] && grep -q "cannot open display '$UNREACHABLE'" "$WORK/err" \
     || fail "unreachable display: status $status, $(cat "$WORK/err")"
 echo "installed: ok"
