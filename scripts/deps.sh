@@ -22,7 +22,7 @@ SESSION_PACKAGES=(xvfb openbox x11-utils dbus)
 # What the tests take on top: the tools that drive and watch the session; the
 # accessibility bus and the client a screen reader uses; the script checkers.
 TEST_PACKAGES=("${SESSION_PACKAGES[@]}" xauth xdotool x11-xserver-utils libx11-dev libxfixes-dev libxi-dev
-               qt6-base-private-dev desktop-file-utils appstream lintian file gzip libxdamage-dev
+               qt6-base-private-dev desktop-file-utils appstream flatpak-builder lintian file gzip libxdamage-dev
                libxtst-dev libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi xserver-xorg-core xserver-xorg-video-dummy "${PACKAGE_PACKAGES[@]}")
 # What building the source package in a clean Debian 12 chroot takes: the
