@@ -32,7 +32,11 @@ CHROOT_PACKAGES=(pbuilder debootstrap dpkg-dev debhelper lintian)
 # a Python script), and what runs its tests: Wine, and the Japanese locale a
 # Japanese Wine prefix is made with.
 WINDOWS_PACKAGES=(cmake python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
-WINDOWS_TEST_PACKAGES=(wine wine64 locales)
+# Its installer: wixl builds it, osslsigncode signs the program and the
+# installer where a certificate is given.
+WINDOWS_INSTALLER_PACKAGES=(wixl osslsigncode)
+# The installer's test makes a certificate of its own with openssl.
+WINDOWS_TEST_PACKAGES=(wine wine64 locales "${WINDOWS_INSTALLER_PACKAGES[@]}" openssl)
 # What building the browser build takes: emscripten compiles the game to
 # WebAssembly, fontTools (with Brotli, for WOFF2) cuts the page's Japanese
 # face out of IPA Gothic, Python writes the layout; node serves the page.
