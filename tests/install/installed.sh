@@ -44,7 +44,11 @@ status=0; env -u DISPLAY "$GAME" --frobnicate 2>"$WORK/err" >/dev/null || status
 status=0; env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$GAME" 2>"$WORK/err" || status=$?
 [ "$status" -eq 1 ] && [ "$(wc -l <"$WORK/err")" -eq 1 ] && grep -q "no display" "$WORK/err" \
     || fail "no DISPLAY: status $status, $(cat "$WORK/err")"
-status=0; env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 "$GAME" 2>"$WORK/err" || status=$?
-[ "$status" -eq 1 ] && [ "$(wc -l <"$WORK/err")" -eq 1 ] && grep -q "cannot open display ':97'" "$WORK/err" \
+# A display nobody serves: other sessions on this machine may serve any number.
+for ((gone = 97; gone < 200; gone++)); do
+    [ -e "/tmp/.X$gone-lock" ] || [ -e "/tmp/.X11-unix/X$gone" ] || break
+done
+status=0; env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$gone" "$GAME" 2>"$WORK/err" || status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <"$WORK/err")" -eq 1 ] && grep -q "cannot open display ':$gone'" "$WORK/err" \
     || fail "unreachable display: status $status, $(cat "$WORK/err")"
 echo "installed: ok"
