@@ -200,7 +200,8 @@ def main():
             write_png(os.path.join(out, f"{name}{suffix}.png"), *render(32, 16, scale, shade))
         write_png(os.path.join(out, f"nocturo{suffix}.png"),
                   *render(32, 32, scale, lambda x, y: icon_shade(x, y, 1 / scale)))
-    for size in (16, 48, 64, 128, 256):
+    # 192 and 512 for the page's web app manifest.
+    for size in (16, 48, 64, 128, 192, 256, 512):
         write_png(os.path.join(out, f"nocturo-{size}.png"),
                   *render(32, 32, size / 32, lambda x, y: icon_shade(x, y, 32 / size)))
 

@@ -22,7 +22,7 @@ SESSION_PACKAGES=(xvfb openbox x11-utils dbus)
 # What the tests take on top: the tools that drive and watch the session; the
 # accessibility bus and the client a screen reader uses; the script checkers.
 TEST_PACKAGES=("${SESSION_PACKAGES[@]}" xauth xdotool x11-xserver-utils libx11-dev libxfixes-dev libxi-dev
-               qt6-base-private-dev desktop-file-utils appstream lintian file gzip libxdamage-dev
+               qt6-base-private-dev desktop-file-utils appstream flatpak-builder lintian file gzip libxdamage-dev
                libxtst-dev libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi xserver-xorg-core xserver-xorg-video-dummy "${PACKAGE_PACKAGES[@]}")
 # What building the source package in a clean Debian 12 chroot takes: the
@@ -33,7 +33,11 @@ CHROOT_PACKAGES=(pbuilder debootstrap dpkg-dev debhelper lintian)
 # Japanese Wine prefix is made with.
 WINDOWS_PACKAGES=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                   mingw-w64-x86-64-dev)
-WINDOWS_TEST_PACKAGES=(wine wine64 locales)
+# Its installer: wixl builds it, osslsigncode signs the program and the
+# installer where a certificate is given.
+WINDOWS_INSTALLER_PACKAGES=(wixl osslsigncode)
+# The installer's test makes a certificate of its own with openssl.
+WINDOWS_TEST_PACKAGES=(wine wine64 locales "${WINDOWS_INSTALLER_PACKAGES[@]}" openssl)
 # What building the browser build takes: emscripten compiles the game to
 # WebAssembly, fontTools (with Brotli, for WOFF2) cuts the page's Japanese
 # face out of IPA Gothic, Python writes the layout; node serves the page.

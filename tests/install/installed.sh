@@ -12,7 +12,21 @@ source "$(dirname "$0")/installtree.sh"
 VERSION=$2
 ID=io.github.nocturo.Nocturo
 desktop-file-validate "$WORK/p/share/applications/$ID.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$WORK/p/share/metainfo/$ID.metainfo.xml" || fail "metainfo"
+# The release's own appstreamcli, pedantic hints shown: a store reads the
+# metainfo with whatever version it has.
+METAINFO="$WORK/p/share/metainfo/$ID.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$METAINFO" || fail "metainfo"
+# Without the network it cannot see the screenshots: they must be the tree's
+# pictures, at the tag of the release the metainfo names first, which is
+# this version.
+first_release=$(grep -m1 -o '<release version="[^"]*"' "$METAINFO" | cut -d'"' -f2)
+[ "$first_release" = "$VERSION" ] || fail "the metainfo's newest release is '$first_release', not $VERSION"
+SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
+shots=$(grep -o 'https://[^<]*\.png' "$METAINFO") || fail "no screenshots in the metainfo"
+while read -r url; do
+    [[ "$url" == */v$VERSION/* ]] || fail "screenshot $url is not the v$VERSION tag's"
+    [ -f "$SOURCE_DIR/${url##*/v"$VERSION"/}" ] || fail "screenshot $url is not in the tree"
+done <<<"$shots"
 for size in 16 32 48 64 128 256; do
     f="$WORK/p/share/icons/hicolor/${size}x${size}/apps/$ID.png"
     [ -f "$f" ] || fail "no $size px icon"

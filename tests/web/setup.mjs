@@ -130,14 +130,20 @@ await run([
     check((await s.record()).moves.length === 1, 'the target moved more than once');
   }],
 
-  ['the page keeps nothing and fetches only its own files; its face is its own', async (s) => {
+  ['the page keeps nothing but its own files and fetches only those; its face is its own', async (s) => {
     await s.start();
     await s.pressOn('TPaper');
     await new Promise((r) => setTimeout(r, 700));
     const stored = await s.page.evaluate(async () => ({
       local: localStorage.length, session: sessionStorage.length, cookie: document.cookie,
-      databases: (await indexedDB.databases()).length, caches: (await caches.keys()).length }));
-    check(JSON.stringify(stored) === JSON.stringify({ local: 0, session: 0, cookie: '', databases: 0, caches: 0 }),
+      databases: (await indexedDB.databases()).length,
+      // What its service worker keeps for playing offline.
+      cached: (await Promise.all((await caches.keys()).map(async (name) =>
+        (await (await caches.open(name)).keys()).map((request) => request.url)))).flat() }));
+    const foreignCached = stored.cached.filter((url) => !url.startsWith(s.url));
+    check(foreignCached.length === 0, `the page cached ${foreignCached.join(', ')}`);
+    delete stored.cached;
+    check(JSON.stringify(stored) === JSON.stringify({ local: 0, session: 0, cookie: '', databases: 0 }),
           `the page stored something: ${JSON.stringify(stored)}`);
     check((await s.page.cookies()).length === 0, 'the page has cookies');
     const foreign = s.requests.filter((u) => !u.startsWith(s.url) && !u.startsWith('data:'));
