@@ -49,6 +49,15 @@ start_game
 press_button START
 expect_full_screen "Start"
 find_target
+# Low on the screen the label runs past the bottom edge or under the exit
+# hint, as the game lets it: hits move the target on until the whole box shows.
+label_in_view() { [ $((TY + TARGET_H + GUIDE_H)) -le $((FIELD_Y + FIELD_H - HINT_GAP - HINT_H - TEXT_SLACK_H)) ]; }
+moves=0
+until label_in_view; do
+    [ $((moves += 1)) -le 10 ] || fail "ten places in a row left the guide label off the screen or under the hint"
+    hit $((TX + 5)) $((TY + 5))
+    find_target
+done
 read -r bx by bw bh < <("$XWATCH" box "$GUIDE_COLOUR" "$TX" $((TY + TARGET_H)) \
     $((GUIDE_W + TEXT_SLACK_W)) $((GUIDE_H + TEXT_SLACK_H)))
 echo "guide label's box: $bw x $bh at $bx $by"
