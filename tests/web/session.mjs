@@ -23,10 +23,10 @@
 //   setTimeOfDay(ms)          the page's clock shows this time of day from now on (null: real time)
 //   check(ok, message)        fails the case with the message unless ok
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, mkdirSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
@@ -117,8 +117,12 @@ export class Session {
 
   // Opens the page; with game false, any page of the site, without waiting
   // for the game. With xserver, the browser runs with its window on an X
-  // server of its own (Xvfb with openbox) instead of headless.
-  async open({ scale = 1, screen = SCREEN, beforeLoad, game = true, xserver = false } = {}) {
+  // server of its own (Xvfb with openbox) instead of headless. Without names
+  // files the served copy of the site lacks; fromDisk opens it as a file
+  // (file://) instead; console errors that allowErrors matches are expected;
+  // beforeGoto(session) runs before the page is opened.
+  async open({ scale = 1, screen = SCREEN, beforeLoad, beforeGoto, game = true, xserver = false, without = [],
+               fromDisk = false, allowErrors = null } = {}) {
     this.work = mkdtempSync(join(tmpdir(), 'nocturo-web-'));
     const home = join(this.work, 'home');
     for (const dir of ['home', 'config', 'cache', 'data', 'runtime', 'profile'])
@@ -128,7 +132,14 @@ export class Session {
                  XDG_RUNTIME_DIR: join(this.work, 'runtime') };
     if (xserver)
       await this.startXServer(screen);
-    this.server = spawn(process.execPath, [SERVER, this.site], { stdio: ['ignore', 'pipe', 'inherit'] });
+    let site = this.site;
+    if (without.length) {
+      site = join(this.work, 'site');
+      cpSync(this.site, site, { recursive: true });
+      for (const file of without)
+        rmSync(join(site, file));
+    }
+    this.server = spawn(process.execPath, [SERVER, site], { stdio: ['ignore', 'pipe', 'inherit'] });
     this.url = await Promise.race([
       new Promise((resolve) => this.server.stdout.once('data', (d) => resolve(String(d).trim()))),
       new Promise((_, reject) => setTimeout(() => reject(new Failure('the page server did not start within 10 s')), 10000)),
@@ -162,14 +173,21 @@ export class Session {
     this.errors = [];
     this.requests = [];
     this.page.on('pageerror', (e) => this.errors.push(e.message));
-    this.page.on('console', (m) => m.type() === 'error' && this.errors.push(m.text()));
+    this.page.on('console', (m) => {
+      if (m.type() === 'error' && !allowErrors?.test(`${m.text()} ${m.location()?.url ?? ''}`))
+        this.errors.push(m.text());
+    });
     this.page.on('request', (r) => this.requests.push(r.url()));
     this.cdp = await this.page.createCDPSession();
     await this.page.emulateTimezone('UTC');
     await this.page.evaluateOnNewDocument(watchGame, DAY);
     if (beforeLoad)
       await this.page.evaluateOnNewDocument(beforeLoad);
-    await this.page.goto(this.url, { timeout: 20000 });
+    if (fromDisk)
+      this.url = pathToFileURL(site).href + '/';
+    if (beforeGoto)
+      await beforeGoto(this);
+    await this.page.goto(this.url + (fromDisk ? 'index.html' : ''), { timeout: 20000 });
     if (!game)
       return this;
     await waitFor('the setup window showing', 15, () =>

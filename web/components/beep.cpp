@@ -13,15 +13,30 @@ constexpr double kToneSeconds = 0.15;
 constexpr double kToneAttackSeconds = 0.005;
 constexpr double kToneGain = 0.25;
 
-EM_JS(void, audio_prepare_on_first_gesture, (), {
-    const prepare = () => {
-        if (!Module.audio)
-            Module.audio = new AudioContext();
-        if (Module.audio.state === 'suspended')
+// Making a page's audio takes long (90 ms and more), so it is made as soon as
+// the page has shown its first frame, not inside the press that first needs
+// it; a browser keeps audio made before any gesture suspended, and the
+// page's first press or key resumes it.
+EM_JS(void, audio_prepare, (), {
+    const make = () => {
+        try {
+            Module.audio = Module.audio || new AudioContext();
+        } catch (error) {
+            // No audio for this page: the hits are silent.
+        }
+    };
+    requestAnimationFrame(() => setTimeout(make));
+    const resume = () => {
+        make();
+        if (!Module.audio || Module.audio.state === 'running') {
+            for (const type of ['pointerdown', 'keydown'])
+                window.removeEventListener(type, resume, {capture: true});
+        } else if (Module.audio.state === 'suspended') {
             Module.audio.resume().catch(() => {});
+        }
     };
     for (const type of ['pointerdown', 'keydown'])
-        window.addEventListener(type, prepare, {capture: true, once: true});
+        window.addEventListener(type, resume, {capture: true});
 });
 
 EM_JS(void, audio_tone, (double hertz, double seconds, double attack, double gain), {
@@ -45,7 +60,7 @@ EM_JS(void, audio_tone, (double hertz, double seconds, double attack, double gai
 
 void prepareBeep()
 {
-    audio_prepare_on_first_gesture();
+    audio_prepare();
 }
 
 void beep()

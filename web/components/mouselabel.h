@@ -9,7 +9,8 @@
 
 // A text label: a box of the page's own text, in the layout's font and
 // colours (an opaque background where the layout gives one, else its
-// parent's shows through), sized by the page to its text. It takes every
+// parent's shows through), sized by the page to its text: its whole ink,
+// and never lower than its designed box, as a desktop label. It takes every
 // press and double-click on it, as any element does that lies on top: the
 // target below never sees them, and the window's double-click counts only
 // on its bare surface. A hidden label keeps its size, as a label does whose
