@@ -23,7 +23,7 @@
 //   setTimeOfDay(ms)          the page's clock shows this time of day from now on (null: real time)
 //   check(ok, message)        fails the case with the message unless ok
 import { execFileSync, spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, mkdirSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, mkdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -118,11 +118,12 @@ export class Session {
   // Opens the page; with game false, any page of the site, without waiting
   // for the game. With xserver, the browser runs with its window on an X
   // server of its own (Xvfb with openbox) instead of headless. Without names
-  // files the served copy of the site lacks; fromDisk opens it as a file
-  // (file://) instead; console errors that allowErrors matches are expected;
-  // beforeGoto(session) runs before the page is opened.
+  // files the served copy of the site lacks, extra ({ name: text }) files it
+  // has on top, and page the one of them to open; fromDisk opens it as a
+  // file (file://) instead; console errors that allowErrors matches are
+  // expected; beforeGoto(session) runs before the page is opened.
   async open({ scale = 1, screen = SCREEN, beforeLoad, beforeGoto, game = true, xserver = false, without = [],
-               fromDisk = false, allowErrors = null } = {}) {
+               extra = {}, page = '', fromDisk = false, allowErrors = null } = {}) {
     this.work = mkdtempSync(join(tmpdir(), 'nocturo-web-'));
     const home = join(this.work, 'home');
     for (const dir of ['home', 'config', 'cache', 'data', 'runtime', 'profile'])
@@ -133,11 +134,13 @@ export class Session {
     if (xserver)
       await this.startXServer(screen);
     let site = this.site;
-    if (without.length) {
+    if (without.length || Object.keys(extra).length) {
       site = join(this.work, 'site');
       cpSync(this.site, site, { recursive: true });
       for (const file of without)
         rmSync(join(site, file));
+      for (const [file, text] of Object.entries(extra))
+        writeFileSync(join(site, file), text);
     }
     this.server = spawn(process.execPath, [SERVER, site], { stdio: ['ignore', 'pipe', 'inherit'] });
     this.url = await Promise.race([
@@ -175,7 +178,7 @@ export class Session {
     this.page.on('pageerror', (e) => this.errors.push(e.message));
     this.page.on('console', (m) => {
       if (m.type() === 'error' && !allowErrors?.test(`${m.text()} ${m.location()?.url ?? ''}`))
-        this.errors.push(m.text());
+        this.errors.push(`${m.text()} (${m.location()?.url})`);
     });
     this.page.on('request', (r) => this.requests.push(r.url()));
     this.cdp = await this.page.createCDPSession();
@@ -187,7 +190,7 @@ export class Session {
       this.url = pathToFileURL(site).href + '/';
     if (beforeGoto)
       await beforeGoto(this);
-    await this.page.goto(this.url + (fromDisk ? 'index.html' : ''), { timeout: 20000 });
+    await this.page.goto(this.url + (page || (fromDisk ? 'index.html' : '')), { timeout: 20000 });
     if (!game)
       return this;
     await waitFor('the setup window showing', 15, () =>
