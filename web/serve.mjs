@@ -18,7 +18,7 @@
 //   node serve.mjs FOLDER [PORT]     (port 0 or none: any free port; a port
 //                                     that is taken gives way to a free one)
 import { createServer } from 'node:http';
-import { readFile, realpath, stat } from 'node:fs/promises';
+import { readdir, readFile, realpath, stat } from 'node:fs/promises';
 import { extname, join, resolve, sep } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
@@ -115,7 +115,10 @@ function encoding(accepted = '') {
   return take('br') ? 'br' : take('gzip') ? 'gzip' : null;
 }
 
-// Compressed bodies, kept while the file stays as it was.
+// Compressed bodies, kept while the file stays as it was. Brotli at its best
+// takes tens of milliseconds for each of the page's larger files, which the
+// first visitor would wait for: the folder's files are compressed before the
+// server takes requests.
 const compressed = new Map();
 function compress(path, stats, body, how) {
   const key = `${how} ${path}`;
@@ -129,6 +132,19 @@ function compress(path, stats, body, how) {
     : gzipSync(body, { level: 9 });
   compressed.set(key, { stamp, body: out });
   return out;
+}
+
+async function compressAll(root, folder = root) {
+  for (const entry of await readdir(folder, { withFileTypes: true })) {
+    const path = join(folder, entry.name);
+    if (entry.isDirectory())
+      await compressAll(root, path);
+    else if (entry.isFile() && COMPRESSIBLE.has(extname(path))) {
+      const [body, stats] = [await readFile(path), await stat(path)];
+      for (const how of ['br', 'gzip'])
+        compress(path, stats, body, how);
+    }
+  }
 }
 
 function plain(response, status, text, headers = {}) {
@@ -180,6 +196,7 @@ async function answer(root, request, response) {
 
 async function serve(folder, port = 0) {
   const root = await realpath(resolve(folder));
+  await compressAll(root);
   const server = createServer((request, response) => {
     answer(root, request, response).catch(() => {
       if (!response.headersSent)

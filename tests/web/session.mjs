@@ -62,7 +62,7 @@ function watchGame(day) {
   const realNow = Date.now.bind(Date);
   window.__timeOfDay = null;
   Date.now = () => (window.__timeOfDay === null ? realNow() : day + window.__timeOfDay);
-  const seen = { presses: [], beeps: [], moves: [], contexts: [], menus: [], captions: [] };
+  const seen = { presses: [], beeps: [], moves: [], contexts: [], states: [], menus: [], captions: [] };
   window.__seen = seen;
   // Every mouse press, as the page received it.
   window.addEventListener('mousedown', (e) => seen.presses.push({ t: e.timeStamp, button: e.button }),
@@ -75,6 +75,7 @@ function watchGame(day) {
     constructor(...args) {
       super(...args);
       seen.contexts.push({ t: performance.now(), context: this });
+      this.addEventListener('statechange', () => seen.states.push({ t: performance.now(), state: this.state }));
     }
   };
   const start = AudioScheduledSourceNode.prototype.start;
@@ -297,7 +298,7 @@ export class Session {
   record() {
     return this.page.evaluate(() => {
       const s = window.__seen;
-      return { presses: s.presses, beeps: s.beeps, moves: s.moves, menus: s.menus, captions: s.captions,
+      return { presses: s.presses, beeps: s.beeps, moves: s.moves, menus: s.menus, captions: s.captions, states: s.states,
                contexts: s.contexts.map((c) => ({ t: c.t, state: c.context.state, time: c.context.currentTime })),
                now: performance.now() };
     });

@@ -25,7 +25,8 @@ EM_JS(void, audio_prepare, (), {
             // No audio for this page: the hits are silent.
         }
     };
-    requestAnimationFrame(() => setTimeout(make));
+    // After the frame that shows the window: the one after it has begun.
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(make)));
     const resume = () => {
         make();
         if (!Module.audio || Module.audio.state === 'running') {
