@@ -19,8 +19,13 @@ constexpr double kToneGain = 0.25;
 // page's first press or key resumes it.
 EM_JS(void, audio_prepare, (), {
     const make = () => {
+        if (Module.audio)
+            return;
         try {
-            Module.audio = Module.audio || new AudioContext();
+            Module.audio = new AudioContext();
+            // The first node of a kind takes a millisecond or two to make:
+            // one of each that a tone takes is made now, and never started.
+            new OscillatorNode(Module.audio).connect(new GainNode(Module.audio, {gain: 0}));
         } catch (error) {
             // No audio for this page: the hits are silent.
         }
