@@ -6,7 +6,7 @@
 // hatched frame around the instructions (already a target), the keys, the
 // close box, a page that stores nothing and fetches only its own files, that
 // plays opened from the disk and says in words what to do when a file of
-// it is missing.
+// it is missing or a site's policy does not let it run.
 import { run, check, SCREEN } from './session.mjs';
 
 // Labels size themselves to their text; this much beyond their designed size is still theirs.
@@ -99,6 +99,26 @@ await run([
       check(!(await s.shown('loading')), 'the page still says that it is loading');
       check(await s.page.evaluate(() => !document.getElementById('frmMain')), 'a window shows beside the notice');
     }, { without: [file], game: false, allowErrors: new RegExp(file.replace('.', '\\.')) }]),
+
+  ['under a site\'s policy that does not let it compile WebAssembly, the page says what the site must allow', async (s) => {
+    const notice = await s.waitFor('the notice that the browser did not run the code', 10, () => s.page.evaluate(() => {
+      const e = document.getElementById('refused');
+      return e.checkVisibility() && e.innerText;
+    }));
+    for (const words of ['could not start', "'wasm-unsafe-eval'", '開始できませんでした', 'CompileError'])
+      check(notice.includes(words), `the notice does not say "${words}": ${notice}`);
+    check(await s.page.evaluate(() => !document.getElementById('frmMain')), 'a window shows beside the notice');
+  }, { game: false, allowErrors: /unsafe-eval|Content Security Policy/, beforeGoto: async (s) => {
+    // The page as a site sends it with a policy of its own.
+    await s.page.setRequestInterception(true);
+    s.page.on('request', async (request) => {
+      if (request.url() !== s.url)
+        return request.continue();
+      const page = await fetch(s.url).then((r) => r.text());
+      request.respond({ status: 200, contentType: 'text/html; charset=utf-8', body: page,
+                        headers: { 'Content-Security-Policy': "script-src 'self'" } });
+    });
+  } }],
 
   ['the window stays centred when the browser\'s window changes size', async (s) => {
     await s.resizeWindow(700, 500);
