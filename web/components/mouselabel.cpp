@@ -33,6 +33,7 @@ void MouseLabel::create(const Element &parent, const char *name, const layout::L
     // A screen reader hears a label's new text, as desktop labels tell it of theirs.
     element_.setAttribute("aria-live", "polite");
     applyDesignFont(element_, label.font);
+    slanted_ = label.font.italic;
     if (label.text.set)
         element_.setStyle("color", cssColour(label.text.rgb));
     if (label.back.set)
@@ -57,7 +58,9 @@ void MouseLabel::setCaption(const std::string &caption)
 {
     caption_ = caption;
     element_.setText(caption);
-    label_take_in_ink(element_.handle());
+    inkPending_ = slanted_;
+    if (visible_)
+        takeInInk();
     measured_ = false;
 }
 
@@ -73,10 +76,20 @@ int MouseLabel::height() const
     return height_;
 }
 
+void MouseLabel::takeInInk() const
+{
+    // Measuring a text in a face takes a few milliseconds the first time: a
+    // label nobody sees yet does it when it is shown or measured.
+    if (inkPending_)
+        label_take_in_ink(element_.handle());
+    inkPending_ = false;
+}
+
 void MouseLabel::measure() const
 {
     if (measured_)
         return;
+    takeInInk();
     width_ = element_.measuredWidth();
     height_ = element_.measuredHeight();
     measured_ = true;
@@ -85,5 +98,7 @@ void MouseLabel::measure() const
 void MouseLabel::setVisible(bool visible)
 {
     visible_ = visible;
+    if (visible)
+        takeInInk();
     element_.setInvisible(!visible);
 }

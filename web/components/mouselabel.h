@@ -43,9 +43,13 @@ private:
     Element element_;
     std::string caption_;
     void measure() const;
+    // Widens the box to the ink of a slanted face's text, if not done yet.
+    void takeInInk() const;
 
     int left_ = 0, top_ = 0;
     mutable int width_ = 0, height_ = 0;
     mutable bool measured_ = false;
     bool visible_ = true;
+    bool slanted_ = false;
+    mutable bool inkPending_ = false;
 };
