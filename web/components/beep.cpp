@@ -13,7 +13,7 @@ constexpr double kToneSeconds = 0.15;
 constexpr double kToneAttackSeconds = 0.005;
 constexpr double kToneGain = 0.25;
 
-// Making a page's audio takes long (90 ms and more), so it is made as soon as
+// Making a page's audio takes long (50 to 90 ms here), so it is made as soon as
 // the page has shown its first frame, not inside the press that first needs
 // it; a browser keeps audio made before any gesture suspended, and the
 // page's first press or key resumes it.
