@@ -40,14 +40,16 @@ WINDOWS_INSTALLER_PACKAGES=(wixl osslsigncode)
 WINDOWS_TEST_PACKAGES=(wine wine64 locales "${WINDOWS_INSTALLER_PACKAGES[@]}" openssl)
 # What building the browser build takes: emscripten compiles the game to
 # WebAssembly, fontTools (with Brotli, for WOFF2) cuts the page's Japanese
-# face out of IPA Gothic, Python writes the layout; node serves the page.
-WEB_PACKAGES=(cmake ninja-build python3 emscripten nodejs fonttools python3-brotli fonts-ipafont-gothic)
+# face out of IPA Gothic, Python writes the layout; node serves the page, and
+# shrinks the compiled JavaScript with terser.
+WEB_PACKAGES=(cmake ninja-build python3 emscripten nodejs node-terser fonttools python3-brotli fonts-ipafont-gothic)
 # What its tests take on top: Debian's Chromium, driven through the npm
 # package puppeteer-core (installed by the test), each on a session bus of
 # its own, and once with its window on a private X server with a window
 # manager, watched by xdotool, xprop, xwininfo and XFixes (through Python).
+# The guide label's Arial is measured in its metric twin, Liberation Sans.
 # Debian's node comes without npm; other builds of node bring it.
-WEB_TEST_PACKAGES=(chromium dbus-daemon xvfb xauth openbox xdotool x11-utils libxfixes3 python3)
+WEB_TEST_PACKAGES=(chromium dbus-daemon xvfb xauth openbox xdotool x11-utils libxfixes3 python3 fonts-liberation2)
 command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(npm)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

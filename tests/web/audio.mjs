@@ -2,7 +2,8 @@
 // Copyright 2026 The Nocturo developers
 //
 // The beep: its tone rendered offline, sample by sample, and the live audio
-// of the page, made in the Start press and running at the first hit.
+// of the page, made as the page opens (making it takes long) and running at
+// the first hit, also when that is the player's first press.
 import { run, check } from './session.mjs';
 
 const RATE = 48000;
@@ -39,22 +40,30 @@ await run([
     check(rms > 0.03 && rms < 0.12, `the tone's loudness (RMS) is ${rms.toFixed(3)}`);
   }, { beforeLoad: `(${renderOffline})(${RATE})` }],
 
-  ['the page\'s audio is made in the Start press and is running at the first hit', async (s) => {
-    check((await s.record()).contexts.length === 0, 'the page made its audio before any press');
-    await s.start();
-    const started = await s.record();
-    check(started.contexts.length === 1, `${started.contexts.length} audio contexts after the Start press`);
-    check(started.contexts[0].t >= started.presses[0].t, 'the audio was made before the Start press');
+  ['the page\'s audio is made once, after its first frame and before any press; the first press sounds on it', async (s) => {
+    const made = await s.waitFor('the page\'s audio', 5, async () => {
+      const r = await s.record();
+      return r.contexts.length > 0 && r;
+    });
+    const painted = await s.page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
+    check(painted !== undefined && made.contexts[0].t > painted,
+          `the audio was made at ${made.contexts[0].t.toFixed(1)} ms, before the first frame at ${painted} ms`);
+    check(made.presses.length === 0, 'the audio waited for a press');
+    // The player's very first gesture is a hit on the hatched frame.
     const t = await s.box('TPaper');
-    await s.press(t.left + t.width / 2, t.top + t.height / 2);
+    await s.press(t.left + 8, t.top + 8);
     const hit = await s.waitFor('a beep', 2, async () => {
       const r = await s.record();
       return r.beeps.length === 1 && r;
     });
-    check(hit.beeps[0].state === 'running', `the audio is ${hit.beeps[0].state} at the hit`);
-    check(hit.contexts.length === 1, 'the hit made another audio context');
+    await s.start();
+    const target = await s.box('TPaper');
+    await s.press(target.left + target.width / 2, target.top + target.height / 2);
+    await s.waitFor('a second beep', 2, async () => (await s.record()).beeps.length === 2);
     await new Promise((r) => setTimeout(r, 400));
     const later = await s.record();
+    check(later.contexts.length === 1, `${later.contexts.length} audio contexts`);
+    check(later.beeps.every((b) => b.state === 'running'), `the audio is ${later.beeps.map((b) => b.state)} at the hits`);
     check(later.contexts[0].time > hit.beeps[0].contextTime + 0.2,
           `the audio's clock stood still (${hit.beeps[0].contextTime} s, then ${later.contexts[0].time} s)`);
   }],

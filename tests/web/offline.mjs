@@ -7,7 +7,7 @@
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { run, check } from './session.mjs';
+import { run, check, RULES } from './session.mjs';
 
 // The cases serve a copy of the page, which the last one changes as a new
 // release would.
@@ -62,13 +62,13 @@ await run([
     await s.start();
     const placed = (await s.record()).moves.length;
     await s.pressOn('TPaper');
-    check(await s.text('lblGuide') === 'Hit!', 'no "Hit!" after a press on the target');
+    check(await s.text('lblGuide') === RULES.kHitCaption, 'no "Hit!" after a press on the target');
     const seen = await s.waitFor('the target\'s move after the hit', 3, async () => {
       const r = await s.record();
       return r.moves.length > placed && r;
     });
     check(seen.beeps.length === 1, `${seen.beeps.length} beeps for one hit`);
-    check(await s.text('lblGuide') === 'Click Me!', 'no "Click Me!" under the moved target');
+    check(await s.text('lblGuide') === RULES.kWaitingCaption, 'no "Click Me!" under the moved target');
   }],
 
   ['a new release\'s worker takes over once the old page has closed, and its cache replaces the old one', async (s) => {

@@ -4,7 +4,8 @@
 // Play mode and the control panel: Start turns the page into the full-screen
 // black field without a pointer; a left double-click on the background
 // brings the panel back and nothing else does; leaving full screen keeps
-// play mode; Exit ends the game as far as a page can.
+// play mode; Exit ends the game as far as a page can. In a frame of another
+// page, as a games portal shows it, play mode covers the frame.
 import { run, check, SCREEN, RULES } from './session.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -30,7 +31,72 @@ async function expectPlayField(s, width, height, what) {
         `${what}: the target at ${t.left},${t.top} lies outside the placement's ranges`);
 }
 
+// The game in a frame of another page: one that may not go full screen (as
+// a frame from another site without allow="fullscreen"), and a sandbox that
+// also gives the game no origin of its own.
+const FRAMES = [['a frame that may not go full screen', 'allow="fullscreen \'none\'"'],
+                ['a sandboxed frame (sandbox="allow-scripts")', 'sandbox="allow-scripts"']];
+const FRAME = { width: 800, height: 600 };
+
+// Counts the target's moves and the tones inside the frame from now on.
+function watchFrame() {
+  window.__moves = [];
+  window.__beeps = 0;
+  const target = document.getElementById('TPaper');
+  new MutationObserver(() => {
+    const at = `${target.style.left},${target.style.top}`;
+    if (window.__moves[window.__moves.length - 1] !== at)
+      window.__moves.push(at);
+  }).observe(target, { attributes: true, attributeFilter: ['style'] });
+  const start = AudioScheduledSourceNode.prototype.start;
+  AudioScheduledSourceNode.prototype.start = function (...args) {
+    ++window.__beeps;
+    return start.apply(this, args);
+  };
+}
+
 await run([
+  ...FRAMES.map(([what, attributes]) => [
+    `in ${what}, Start covers the frame and places the target once; a hit beeps and moves it`, async (s) => {
+      const frame = await s.waitFor('the setup window in the frame', 15, async () => {
+        const f = s.page.frames().find((f) => f !== s.page.mainFrame());
+        const shown = await f?.evaluate(() => {
+          const form = document.getElementById('frmMain');
+          return !!form && getComputedStyle(form).visibility === 'visible';
+        }).catch(() => false);
+        return shown && f;
+      });
+      await frame.evaluate(watchFrame);
+      const box = (id) => frame.evaluate((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+      }, id);
+      // Presses go to the page, at the frame's place in it.
+      const offset = await s.page.evaluate(() => {
+        const f = document.querySelector('iframe');
+        const r = f.getBoundingClientRect();
+        return { left: r.left + f.clientLeft, top: r.top + f.clientTop };
+      });
+      const pressIn = (b) => s.press(offset.left + b.left + b.width / 2, offset.top + b.top + b.height / 2);
+      await pressIn(await box('btnStart'));
+      await s.waitFor('play mode covering the frame', 5, async () => {
+        const f = await box('frmMain');
+        return f.left === 0 && f.top === 0 && f.width === FRAME.width && f.height === FRAME.height;
+      });
+      await sleep(700);
+      const moves = await frame.evaluate(() => window.__moves);
+      check(moves.length === 1, `Start placed the target ${moves.length} times: ${moves.join(' ')}`);
+      check(await frame.evaluate(() => document.fullscreenElement === null), 'the frame went full screen');
+      const t = await box('TPaper');
+      check(t.left >= 0 && t.left < FRAME.width - t.width && t.top >= 0 && t.top < FRAME.height - t.height,
+            `the target at ${t.left},${t.top} lies outside the frame's ranges`);
+      await pressIn(t);
+      await s.waitFor('a beep and the target\'s move in the frame', 3, () =>
+        frame.evaluate(() => window.__beeps === 1 && window.__moves.length === 2));
+    }, { game: false, page: 'portal.html', extra: { 'portal.html': '<!DOCTYPE html><title>Portal</title><link rel="icon" href="pictures/nocturo.png">' +
+      `<iframe ${attributes} src="index.html" width="${FRAME.width}" height="${FRAME.height}"></iframe>` } }]),
+
+
   ['Start: full screen, black, the pointer hidden but over the panel, the hint at the bottom right', async (s) => {
     await s.start();
     check(await s.page.evaluate(() => document.fullscreenElement === document.documentElement),

@@ -23,10 +23,10 @@
 //   setTimeOfDay(ms)          the page's clock shows this time of day from now on (null: real time)
 //   check(ok, message)        fails the case with the message unless ok
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, mkdirSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, mkdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
@@ -68,7 +68,7 @@ function watchGame(day) {
   const realNow = Date.now.bind(Date);
   window.__timeOfDay = null;
   Date.now = () => (window.__timeOfDay === null ? realNow() : day + window.__timeOfDay);
-  const seen = { presses: [], beeps: [], moves: [], contexts: [], menus: [], captions: [] };
+  const seen = { presses: [], beeps: [], moves: [], contexts: [], states: [], menus: [], captions: [] };
   window.__seen = seen;
   // Every mouse press, as the page received it.
   window.addEventListener('mousedown', (e) => seen.presses.push({ t: e.timeStamp, button: e.button }),
@@ -81,6 +81,7 @@ function watchGame(day) {
     constructor(...args) {
       super(...args);
       seen.contexts.push({ t: performance.now(), context: this });
+      this.addEventListener('statechange', () => seen.states.push({ t: performance.now(), state: this.state }));
     }
   };
   const start = AudioScheduledSourceNode.prototype.start;
@@ -123,8 +124,13 @@ export class Session {
 
   // Opens the page; with game false, any page of the site, without waiting
   // for the game. With xserver, the browser runs with its window on an X
-  // server of its own (Xvfb with openbox) instead of headless.
-  async open({ scale = 1, screen = SCREEN, beforeLoad, game = true, xserver = false } = {}) {
+  // server of its own (Xvfb with openbox) instead of headless. Without names
+  // files the served copy of the site lacks, extra ({ name: text }) files it
+  // has on top, and page the one of them to open; fromDisk opens it as a
+  // file (file://) instead; console errors that allowErrors matches are
+  // expected; beforeGoto(session) runs before the page is opened.
+  async open({ scale = 1, screen = SCREEN, beforeLoad, beforeGoto, game = true, xserver = false, without = [],
+               extra = {}, page = '', fromDisk = false, allowErrors = null } = {}) {
     this.work = mkdtempSync(join(tmpdir(), 'nocturo-web-'));
     const home = join(this.work, 'home');
     for (const dir of ['home', 'config', 'cache', 'data', 'runtime', 'profile'])
@@ -134,7 +140,16 @@ export class Session {
                  XDG_RUNTIME_DIR: join(this.work, 'runtime') };
     if (xserver)
       await this.startXServer(screen);
-    this.server = spawn(process.execPath, [SERVER, this.site], { stdio: ['ignore', 'pipe', 'inherit'] });
+    let site = this.site;
+    if (without.length || Object.keys(extra).length) {
+      site = join(this.work, 'site');
+      cpSync(this.site, site, { recursive: true });
+      for (const file of without)
+        rmSync(join(site, file));
+      for (const [file, text] of Object.entries(extra))
+        writeFileSync(join(site, file), text);
+    }
+    this.server = spawn(process.execPath, [SERVER, site], { stdio: ['ignore', 'pipe', 'inherit'] });
     this.url = await Promise.race([
       new Promise((resolve) => this.server.stdout.once('data', (d) => resolve(String(d).trim()))),
       new Promise((_, reject) => setTimeout(() => reject(new Failure('the page server did not start within 10 s')), 10000)),
@@ -168,14 +183,21 @@ export class Session {
     this.errors = [];
     this.requests = [];
     this.page.on('pageerror', (e) => this.errors.push(e.message));
-    this.page.on('console', (m) => m.type() === 'error' && this.errors.push(m.text()));
+    this.page.on('console', (m) => {
+      if (m.type() === 'error' && !allowErrors?.test(`${m.text()} ${m.location()?.url ?? ''}`))
+        this.errors.push(`${m.text()} (${m.location()?.url})`);
+    });
     this.page.on('request', (r) => this.requests.push(r.url()));
     this.cdp = await this.page.createCDPSession();
     await this.page.emulateTimezone('UTC');
     await this.page.evaluateOnNewDocument(watchGame, DAY);
     if (beforeLoad)
       await this.page.evaluateOnNewDocument(beforeLoad);
-    await this.page.goto(this.url, { timeout: 20000 });
+    if (fromDisk)
+      this.url = pathToFileURL(site).href + '/';
+    if (beforeGoto)
+      await beforeGoto(this);
+    await this.page.goto(this.url + (page || (fromDisk ? 'index.html' : '')), { timeout: 20000 });
     if (!game)
       return this;
     await waitFor('the setup window showing', 15, () =>
@@ -282,7 +304,7 @@ export class Session {
   record() {
     return this.page.evaluate(() => {
       const s = window.__seen;
-      return { presses: s.presses, beeps: s.beeps, moves: s.moves, menus: s.menus, captions: s.captions,
+      return { presses: s.presses, beeps: s.beeps, moves: s.moves, menus: s.menus, captions: s.captions, states: s.states,
                contexts: s.contexts.map((c) => ({ t: c.t, state: c.context.state, time: c.context.currentTime })),
                now: performance.now() };
     });

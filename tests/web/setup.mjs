@@ -2,9 +2,11 @@
 // Copyright 2026 The Nocturo developers
 //
 // The page as it opens: the setup window, its parts where main.ui puts
-// them, the hatched frame around the instructions (already a target), the
-// keys, the close box, and a page that stores nothing and fetches only its
-// own files.
+// them (also in the fallback face when the page's own does not arrive), the
+// hatched frame around the instructions (already a target), the keys, the
+// close box, a page that stores nothing and fetches only its own files, that
+// plays opened from the disk and says in words what to do when a file of
+// it is missing or a site's policy does not let it run.
 import { run, check, SCREEN, HIT_PAUSE, RULES } from './session.mjs';
 
 // Labels size themselves to their text; this much beyond their designed size is still theirs.
@@ -16,36 +18,107 @@ async function expectEnded(s) {
   check((await s.text('ended')).includes('Nocturo has ended'), 'the ended line says something else');
 }
 
+// Every part of the window where the layout puts it, the memo's lines each
+// on one line of its own, the buttons' pictures 2 pixels from their captions.
+async function expectLayout(s) {
+  const form = s.layout.frmMain;
+  const box = await s.box('frmMain');
+  check(box.width === form.bounds.width && box.height === form.bounds.height,
+        `window ${box.width}x${box.height}, designed ${form.bounds.width}x${form.bounds.height}`);
+  const view = await s.viewport();
+  const centred = { left: Math.floor((view.width - box.width) / 2), top: Math.floor((view.height - box.height) / 2) };
+  check(box.left === centred.left && box.top === centred.top,
+        `window at ${box.left},${box.top}, centred is ${centred.left},${centred.top}`);
+  check(await s.text('frmMain-caption') === form.caption, 'the caption bar does not say the caption');
+  check(await s.page.title() === 'Nocturo', 'the page is not titled Nocturo');
+
+  for (const [name, w] of Object.entries(s.layout)) {
+    if (!w.inForm)
+      continue;
+    const got = await s.inField(name);
+    const want = w.inForm;
+    check(got.left === want.left && got.top === want.top,
+          `${name} at ${got.left},${got.top}, designed ${want.left},${want.top}`);
+    const sized = w.class === 'MouseLabel'
+      ? got.width > 0 && got.width <= want.width + TEXT_SLACK.width
+        && got.height > 0 && got.height <= want.height + TEXT_SLACK.height
+      : got.width === want.width && got.height === want.height;
+    check(sized, `${name} is ${got.width}x${got.height}, designed ${want.width}x${want.height}`);
+    check(await s.shown(name) === w.visible, `${name} ${w.visible ? 'hidden' : 'shown'} as the window opens`);
+  }
+  check(await s.text('MemoGuidance') === s.layout.MemoGuidance.text, 'the memo does not hold the layout\'s lines');
+  check(await s.text('Label1') === 'Nocturo' && await s.text('Label2') === 'Version 1.00', 'the panel\'s labels');
+  // A trailing newline ends the last line; it starts none.
+  const lines = s.layout.MemoGuidance.text.replace(/\n$/, '').split('\n').length;
+  const memo = await s.page.evaluate(() => {
+    const box = document.getElementById('MemoGuidance');
+    const range = document.createRange();
+    range.selectNodeContents(box);
+    return { height: range.getBoundingClientRect().height, scroll: box.scrollHeight, client: box.clientHeight };
+  });
+  check(memo.height === lines * s.layout.MemoGuidance.lineHeight && memo.scroll <= memo.client,
+        `the memo's ${lines} lines take ${memo.height} pixels (${memo.scroll} of ${memo.client} shown): a line wraps`);
+  for (const button of ['btnStart', 'btnExit']) {
+    const [glyph, caption] = [await s.box(`${button}-glyph`), await s.box(`${button}-caption`)];
+    const gap = caption.left - (glyph.left + glyph.width);
+    check(gap === 2, `${button}'s picture is ${gap} pixels from its caption, not 2`);
+  }
+}
+
 await run([
   ['the window opens centred at its outer size, every part where the layout puts it', async (s) => {
-    const form = s.layout.frmMain;
-    const box = await s.box('frmMain');
-    check(box.width === form.bounds.width && box.height === form.bounds.height,
-          `window ${box.width}x${box.height}, designed ${form.bounds.width}x${form.bounds.height}`);
-    const view = await s.viewport();
-    const centred = { left: Math.floor((view.width - box.width) / 2), top: Math.floor((view.height - box.height) / 2) };
-    check(box.left === centred.left && box.top === centred.top,
-          `window at ${box.left},${box.top}, centred is ${centred.left},${centred.top}`);
-    check(await s.text('frmMain-caption') === form.caption, 'the caption bar does not say the caption');
-    check(await s.page.title() === 'Nocturo', 'the page is not titled Nocturo');
-
-    for (const [name, w] of Object.entries(s.layout)) {
-      if (!w.inForm)
-        continue;
-      const got = await s.inField(name);
-      const want = w.inForm;
-      check(got.left === want.left && got.top === want.top,
-            `${name} at ${got.left},${got.top}, designed ${want.left},${want.top}`);
-      const sized = w.class === 'MouseLabel'
-        ? got.width > 0 && got.width <= want.width + TEXT_SLACK.width
-          && got.height > 0 && got.height <= want.height + TEXT_SLACK.height
-        : got.width === want.width && got.height === want.height;
-      check(sized, `${name} is ${got.width}x${got.height}, designed ${want.width}x${want.height}`);
-      check(await s.shown(name) === w.visible, `${name} ${w.visible ? 'hidden' : 'shown'} as the window opens`);
-    }
-    check(await s.text('MemoGuidance') === s.layout.MemoGuidance.text, 'the memo does not hold the layout\'s lines');
-    check(await s.text('Label1') === 'Nocturo' && await s.text('Label2') === 'Version 1.00', 'the panel\'s labels');
+    await expectLayout(s);
+    check(await s.page.evaluate(() => document.documentElement.translate === false),
+          'the page lets the browser offer to translate it');
   }],
+
+  ['without its own face the page lays out the same in the fallback face', async (s) => {
+    await expectLayout(s);
+  }, { without: ['fonts/nocturo-gothic.js'], allowErrors: /nocturo-gothic\.js/ }],
+
+  ['opened from the disk (file://), the page plays: a hit beeps, the target moves', async (s) => {
+    await s.start();
+    const t = await s.box('TPaper');
+    await s.press(t.left + t.width / 2, t.top + t.height / 2);
+    await s.waitFor('a beep and the target\'s move', 3, async () => {
+      const r = await s.record();
+      return r.beeps.length === 1 && r.moves.length === 2;
+    });
+    const foreign = s.requests.filter((u) => !u.startsWith(s.url));
+    check(foreign.length === 0, `the page fetched ${foreign.join(', ')}`);
+  }, { fromDisk: true }],
+
+  ...['nocturo-wasm.js', 'nocturo.js'].map((file) => [
+    `without ${file} the page says in English and Japanese what happened and what to do`, async (s) => {
+      const notice = await s.waitFor('the notice that the game cannot start', 10, () => s.page.evaluate(() => {
+        const e = document.getElementById('missing');
+        return e.checkVisibility() && e.innerText;
+      }));
+      for (const words of ['could not start', file, 'Reload the page', '開始できませんでした', '再読み込み'])
+        check(notice.includes(words), `the notice does not say "${words}": ${notice}`);
+      check(!(await s.shown('loading')), 'the page still says that it is loading');
+      check(await s.page.evaluate(() => !document.getElementById('frmMain')), 'a window shows beside the notice');
+    }, { without: [file], game: false, allowErrors: new RegExp(file.replace('.', '\\.')) }]),
+
+  ['under a site\'s policy that does not let it compile WebAssembly, the page says what the site must allow', async (s) => {
+    const notice = await s.waitFor('the notice that the browser did not run the code', 10, () => s.page.evaluate(() => {
+      const e = document.getElementById('refused');
+      return e.checkVisibility() && e.innerText;
+    }));
+    for (const words of ['could not start', "'wasm-unsafe-eval'", '開始できませんでした', 'CompileError'])
+      check(notice.includes(words), `the notice does not say "${words}": ${notice}`);
+    check(await s.page.evaluate(() => !document.getElementById('frmMain')), 'a window shows beside the notice');
+  }, { game: false, allowErrors: /unsafe-eval|Content Security Policy/, beforeGoto: async (s) => {
+    // The page as a site sends it with a policy of its own.
+    await s.page.setRequestInterception(true);
+    s.page.on('request', async (request) => {
+      if (request.url() !== s.url)
+        return request.continue();
+      const page = await fetch(s.url).then((r) => r.text());
+      request.respond({ status: 200, contentType: 'text/html; charset=utf-8', body: page,
+                        headers: { 'Content-Security-Policy': "script-src 'self'" } });
+    });
+  } }],
 
   ['the window stays centred when the browser\'s window changes size', async (s) => {
     await s.resizeWindow(700, 500);
@@ -148,7 +221,7 @@ await run([
     check((await s.page.cookies()).length === 0, 'the page has cookies');
     const foreign = s.requests.filter((u) => !u.startsWith(s.url) && !u.startsWith('data:'));
     check(foreign.length === 0, `the page fetched ${foreign.join(', ')}`);
-    for (const file of ['nocturo.js', 'nocturo.wasm', 'fonts/nocturo-gothic.woff2'])
+    for (const file of ['loader.js', 'nocturo.js', 'nocturo-wasm.js', 'fonts/nocturo-gothic.js'])
       check(s.requests.includes(s.url + file), `the page did not fetch its ${file}`);
     // The faces the browser really drew the texts in.
     const { nodeId } = await s.cdp.send('DOM.getDocument').then(({ root }) =>

@@ -13,15 +13,36 @@ constexpr double kToneSeconds = 0.15;
 constexpr double kToneAttackSeconds = 0.005;
 constexpr double kToneGain = 0.25;
 
-EM_JS(void, audio_prepare_on_first_gesture, (), {
-    const prepare = () => {
-        if (!Module.audio)
+// Making a page's audio takes long (50 to 90 ms here), so it is made as soon as
+// the page has shown its first frame, not inside the press that first needs
+// it; a browser keeps audio made before any gesture suspended, and the
+// page's first press or key resumes it.
+EM_JS(void, audio_prepare, (), {
+    const make = () => {
+        if (Module.audio)
+            return;
+        try {
             Module.audio = new AudioContext();
-        if (Module.audio.state === 'suspended')
+            // The first node of a kind takes a millisecond or two to make:
+            // one of each that a tone takes is made now, and never started.
+            new OscillatorNode(Module.audio).connect(new GainNode(Module.audio, {gain: 0}));
+        } catch (error) {
+            // No audio for this page: the hits are silent.
+        }
+    };
+    // After the frame that shows the window: the one after it has begun.
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(make)));
+    const resume = () => {
+        make();
+        if (!Module.audio || Module.audio.state === 'running') {
+            for (const type of ['pointerdown', 'keydown'])
+                window.removeEventListener(type, resume, {capture: true});
+        } else if (Module.audio.state === 'suspended') {
             Module.audio.resume().catch(() => {});
+        }
     };
     for (const type of ['pointerdown', 'keydown'])
-        window.addEventListener(type, prepare, {capture: true, once: true});
+        window.addEventListener(type, resume, {capture: true});
 });
 
 EM_JS(void, audio_tone, (double hertz, double seconds, double attack, double gain), {
@@ -45,7 +66,7 @@ EM_JS(void, audio_tone, (double hertz, double seconds, double attack, double gai
 
 void prepareBeep()
 {
-    audio_prepare_on_first_gesture();
+    audio_prepare();
 }
 
 void systemBeep()

@@ -3,9 +3,9 @@
 #pragma once
 
 // The page's stand-in for the system's default beep: a short tone through
-// the page's audio. A browser lets a page start its audio only in answer to
-// the player's own press or key, and the first start takes long, so the
-// audio is prepared at the page's first press or key (the Start press at the
-// latest) and the tone of a hit starts at once.
+// the page's audio. Making the audio takes long, so it is made as the page
+// opens (right after its first frame); a browser lets it sound only once
+// the player has pressed or typed on the page, so the first press or key
+// resumes it, and the tone of every hit, the first one too, starts at once.
 void prepareBeep();
 void systemBeep();

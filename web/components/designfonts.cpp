@@ -15,7 +15,8 @@ struct Substitute {
 
 const Substitute kSubstitutes[] = {
     {"\xEF\xBC\xAD\xEF\xBC\xB3 \xEF\xBC\xB0\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF",  // ＭＳ Ｐゴシック
-     "\"Nocturo Gothic\""},
+     "\"Nocturo Gothic\", \"\xEF\xBC\xAD\xEF\xBC\xB3 \xEF\xBC\xB0\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF\", "
+     "\"MS PGothic\", IPAPGothic, sans-serif"},
     {"Arial", "Arial, \"Liberation Sans\", Arimo, Helvetica, sans-serif"},
 };
 
@@ -25,7 +26,7 @@ std::string cssFamily(const char *family)
         if (std::strcmp(s.family, family) == 0)
             return s.css;
     }
-    return std::string("\"") + family + "\", \"Nocturo Gothic\"";
+    return std::string("\"") + family + "\", \"Nocturo Gothic\", sans-serif";
 }
 
 }  // namespace

@@ -50,7 +50,10 @@ EM_JS(void, form_watch_screen, (Callback callback, void *form), {
 
 EM_JS(void, form_ask_full_screen, (), {
     const root = document.documentElement;
-    if (document.fullscreenElement || !root.requestFullscreen)
+    // A frame the page is not let go full screen from (no allow="fullscreen")
+    // covers its own viewport at once, instead of placing the target for the
+    // screen first and again for the frame when the browser refuses.
+    if (document.fullscreenElement || !root.requestFullscreen || !document.fullscreenEnabled)
         return;
     // Granted only in answer to the player's press or key; anything else
     // would be refused, and stays on the viewport.

@@ -31,10 +31,32 @@ EM_JS(void, canvas_put, (int handle, int width, int height, const std::uint32_t 
 });
 
 using Callback = void (*)(void *);
+using SizeCallback = void (*)(void *, int, int);
 
 // Zooming the page or moving to another screen changes the viewport too.
 EM_JS(void, watch_pixel_ratio, (Callback callback, void *shape), {
     window.addEventListener('resize', () => getWasmTableEntry(callback)(shape));
+});
+
+// The canvas's size in device pixels as the browser shows it: its box
+// snapped to whole device pixels, which at a ratio such as 1.5 depends on
+// where the box lies. A canvas of exactly that many pixels is shown pixel
+// for pixel; one a pixel larger or smaller is resampled, and the hatch's
+// one-pixel lines blur grey. The browser tells before it paints the frame.
+EM_JS(void, watch_device_size, (int handle, SizeCallback callback, void *shape), {
+    if (typeof ResizeObserver === 'undefined')
+        return;
+    const call = getWasmTableEntry(callback);
+    const observer = new ResizeObserver((entries) => {
+        const size = entries[entries.length - 1].devicePixelContentBoxSize;
+        if (size && size[0].inlineSize > 0 && size[0].blockSize > 0)
+            call(shape, size[0].inlineSize, size[0].blockSize);
+    });
+    try {
+        observer.observe(Module.elements[handle], {box: 'device-pixel-content-box'});
+    } catch (error) {
+        // A browser without that box keeps the size reckoned from the ratio.
+    }
 });
 
 }  // namespace
@@ -62,7 +84,10 @@ void HatchedShape::create(const Container &container, const char *name, const la
         OnMouseDown(kButtons[event.button], event.keys, event.x, event.y);
     });
     watch_pixel_ratio([](void *shape) { static_cast<HatchedShape *>(shape)->followPixelRatio(); }, this);
-    paint();
+    watch_device_size(
+        element_.handle(),
+        [](void *shape, int width, int height) { static_cast<HatchedShape *>(shape)->paint(width, height); }, this);
+    paintForRatio();
 }
 
 void HatchedShape::move(int left, int top)
@@ -75,14 +100,21 @@ void HatchedShape::move(int left, int top)
 void HatchedShape::followPixelRatio()
 {
     if (emscripten_get_device_pixel_ratio() != paintedRatio_)
-        paint();
+        paintForRatio();
 }
 
-void HatchedShape::paint()
+void HatchedShape::paintForRatio()
 {
     paintedRatio_ = emscripten_get_device_pixel_ratio();
-    const int deviceWidth = std::max(1, int(std::lround(width_ * paintedRatio_)));
-    const int deviceHeight = std::max(1, int(std::lround(height_ * paintedRatio_)));
+    paint(std::max(1, int(std::lround(width_ * paintedRatio_))), std::max(1, int(std::lround(height_ * paintedRatio_))));
+}
+
+void HatchedShape::paint(int deviceWidth, int deviceHeight)
+{
+    if (deviceWidth == paintedWidth_ && deviceHeight == paintedHeight_)
+        return;
+    paintedWidth_ = deviceWidth;
+    paintedHeight_ = deviceHeight;
     const std::uint32_t pen = opaque(design_.pen, 0x000000);
     const std::uint32_t brush = opaque(design_.brush, 0xFFFFFF);
     const int band = design_.penWidth;

@@ -2,8 +2,29 @@
 // Copyright 2026 The Nocturo developers
 #include "mouselabel.h"
 
+#include <emscripten.h>
+
 #include "cssvalues.h"
 #include "designfonts.h"
+
+namespace {
+
+// The page lays a text out by its advances, so the ink a slanted face's last
+// glyph puts past its advance (the "!" of "Click Me!" in bold italic) would
+// stick out of the label's box. A desktop label's box takes it in, a whole
+// pixel of it, as its text engine puts ink on whole pixels: the right padding
+// is that overhang, measured in the label's own font and rounded up (which
+// gives Qt's 59, 23 and 59 pixels for "Click Me!", "Hit!" and "Click me!").
+EM_JS(void, label_take_in_ink, (int handle), {
+    const element = Module.elements[handle];
+    const context = Module.inkContext || (Module.inkContext = document.createElement('canvas').getContext('2d'));
+    context.font = getComputedStyle(element).font;
+    const text = context.measureText(element.textContent);
+    const overhang = text.actualBoundingBoxRight - text.width;
+    element.style.paddingRight = (overhang > 0.01 ? Math.ceil(overhang) : 0) + 'px';
+});
+
+}  // namespace
 
 void MouseLabel::create(const Container &container, const char *name, const layout::Label &label)
 {
@@ -13,11 +34,15 @@ void MouseLabel::create(const Container &container, const char *name, const layo
     // A screen reader hears a label's new text, as desktop labels tell it of theirs.
     element_.setAttribute("aria-live", "polite");
     applyDesignFont(element_, label.font);
+    slanted_ = label.font.italic;
     if (label.text.set)
         element_.setStyle("color", cssColour(label.text.rgb));
     if (label.back.set)
         element_.setStyle("background-color", cssColour(label.back.rgb));
     element_.describe(label.accessible.name, label.accessible.description);
+    // Never lower than the designed box, as in the other builds: a face
+    // standing in for the designed one may have a shorter line.
+    element_.setStyle("min-height", cssPixels(label.bounds.height));
     move(label.bounds.left, label.bounds.top);
     setVisible(label.visible);
     setCaption(label.caption);
@@ -34,6 +59,9 @@ void MouseLabel::setCaption(const std::string &caption)
 {
     caption_ = caption;
     element_.setText(caption);
+    inkPending_ = slanted_;
+    if (visible_)
+        takeInInk();
     measured_ = false;
 }
 
@@ -49,10 +77,20 @@ int MouseLabel::height() const
     return height_;
 }
 
+void MouseLabel::takeInInk() const
+{
+    // Measuring a text in a face takes a few milliseconds the first time: a
+    // label nobody sees yet does it when it is shown or measured.
+    if (inkPending_)
+        label_take_in_ink(element_.handle());
+    inkPending_ = false;
+}
+
 void MouseLabel::measure() const
 {
     if (measured_)
         return;
+    takeInInk();
     width_ = element_.measuredWidth();
     height_ = element_.measuredHeight();
     measured_ = true;
@@ -61,5 +99,7 @@ void MouseLabel::measure() const
 void MouseLabel::setVisible(bool visible)
 {
     visible_ = visible;
+    if (visible)
+        takeInInk();
     element_.setInvisible(!visible);
 }

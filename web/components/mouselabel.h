@@ -10,7 +10,8 @@
 
 // A text label: a box of the page's own text, in the layout's font and
 // colours (an opaque background where the layout gives one, else its
-// parent's shows through), sized by the page to its text. It takes every
+// parent's shows through), sized by the page to its text: its whole ink,
+// and never lower than its designed box, as a desktop label. It takes every
 // press and double-click on it, as any element does that lies on top: the
 // target below never sees them, and the window's double-click counts only
 // on its bare surface. A hidden label keeps its size, as a label does whose
@@ -43,9 +44,13 @@ private:
     Element element_;
     std::string caption_;
     void measure() const;
+    // Widens the box to the ink of a slanted face's text, if not done yet.
+    void takeInInk() const;
 
     int left_ = 0, top_ = 0;
     mutable int width_ = 0, height_ = 0;
     mutable bool measured_ = false;
     bool visible_ = true;
+    bool slanted_ = false;
+    mutable bool inkPending_ = false;
 };
