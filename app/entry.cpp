@@ -10,6 +10,7 @@
 #include "main.h"
 #include "startup.h"
 #include "startupguard.h"
+#include "systembeep.h"
 #include "resourceguard.h"
 #include "mapguard.h"
 #include "windowloss.h"
@@ -70,6 +71,8 @@ int main(int argc, char *argv[])
 
     TfrmMain window;
     frmMain = &window;
+    SystemBeep systemBeep(&window);
+    window.beep = [&systemBeep] { systemBeep.beep(); };
     window.showCentred();
     guard.reset();
     const WindowLoss loss(&window);

@@ -10,7 +10,7 @@
 #                         bus that belong to it alone, and a private Xvfb
 #                         screen (DISPLAY). What the desktop around it has set
 #                         (Wayland, themes, scaling) stays out.
-#   xsession_wm           openbox on that screen, once it has taken it
+#   xsession_wm           openbox on that screen, once it has taken it; sets WM_PID
 #   xsession_xvfb DEPTH   one more Xvfb of the same size; sets XVFB_DISPLAY
 #   private_home DIR      HOME and the XDG base directories inside DIR
 #   background LOG CMD... runs CMD in the background (output to LOG) until
@@ -154,9 +154,14 @@ xsession_start() {
     private_home "$XSESSION_WORK/home"
     export XDG_RUNTIME_DIR=$XSESSION_WORK/runtime XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS=/usr/local/share:/usr/share
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # A sound server only where a test starts one: PulseAudio's library
+    # would start one for the first program that asks (any user but root).
+    export PULSE_CLIENTCONFIG=$XSESSION_WORK/pulse-client.conf
+    echo "autospawn = no" >"$PULSE_CLIENTCONFIG"
     unset WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP \
         DESKTOP_SESSION QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
-        QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI GTK_MODULES
+        QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI GTK_MODULES \
+        PULSE_SERVER
 
     if [ "${XSESSION_SERVER:-}" = two-monitors ]; then
         xsession_two_monitors
@@ -176,6 +181,7 @@ xsession_start() {
 
 xsession_wm() {
     background "$XSESSION_WORK/openbox.log" openbox
+    WM_PID=$BG_PID
     wait_for 10 "openbox taking the screen" wm_ready
 }
 wm_ready() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *window* ]]; }
