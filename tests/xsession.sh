@@ -10,8 +10,12 @@
 #                         bus that belong to it alone, and a private Xvfb
 #                         screen (DISPLAY). What the desktop around it has set
 #                         (Wayland, themes, scaling) stays out.
-#   xsession_wm           openbox on that screen, once it has taken it; sets WM_PID
+#   xsession_wm           openbox on that screen, once it has taken it
+#   wm_is NAME            whether the window manager on the screen is NAME
 #   xsession_xvfb DEPTH   one more Xvfb of the same size; sets XVFB_DISPLAY
+#   xsession_sound LOG    a sound server of the session's own: PulseAudio
+#                         with one null sink, "out", whose output its source
+#                         "out.monitor" records; sets SOUND_PID
 #   private_home DIR      HOME and the XDG base directories inside DIR
 #   background LOG CMD... runs CMD in the background (output to LOG) until
 #                         the script ends; sets BG_PID
@@ -179,9 +183,23 @@ xsession_start() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+xsession_sound() {
+    background "$1" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        -L module-native-protocol-unix -L "module-null-sink sink_name=out"
+    # shellcheck disable=SC2034 # for the scripts
+    SOUND_PID=$BG_PID
+    wait_for 10 "the sound server answering" sound_ready
+}
+sound_ready() { pactl info >/dev/null 2>&1; }
+
 xsession_wm() {
     background "$XSESSION_WORK/openbox.log" openbox
-    WM_PID=$BG_PID
     wait_for 10 "openbox taking the screen" wm_ready
 }
 wm_ready() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *window* ]]; }
+# wm_is NAME: the window manager on the screen calls itself NAME.
+wm_is() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{ print $NF }')
+    [[ "$check" == 0x* ]] && [[ "$(xprop -id "$check" _NET_WM_NAME 2>/dev/null)" == *"\"$1\""* ]]
+}

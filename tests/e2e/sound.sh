@@ -15,7 +15,6 @@
 RECORD_LEAVES_BELL=1
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
-E2E_DIR=$(cd "$(dirname "$0")" && pwd)
 
 # A sound theme of the test's own, whose bell is a long tone unlike the
 # freedesktop theme's short one.
@@ -35,25 +34,8 @@ EOF
 export XDG_DATA_DIRS="$WORK/share:$XDG_DATA_DIRS"
 TONE_MS=600
 
-# ---- The sound server and what it plays, recorded.
-RATE=8000
-# sound_server N: the session's sound server and a recording of all it
-# plays, from now on, in $WORK/recording-N.raw (RECORDING); sets SERVER_PID.
-sound_server() {
-    background "$WORK/pulse-$1.log" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-        -L module-native-protocol-unix -L "module-null-sink sink_name=out"
-    SERVER_PID=$BG_PID
-    wait_for 10 "the sound server answering" pactl info
-    RECORDING=$WORK/recording-$1.raw
-    background "$RECORDING" parec -d out.monitor --raw --format=s16le --rate=$RATE --channels=1 --latency-msec=10
-    wait_for 10 "the recording starting" test -s "$RECORDING"
-}
-pactl() { command pactl "$@" >/dev/null 2>&1; }
-
-# The sounds recorded so far: "START_MS LENGTH_MS ENERGY" each.
-sounds() { python3 "$E2E_DIR/sounds.py" "$RECORDING" "$RATE"; }
-sound_count() { sounds | wc -l; }
-at_least() { [ "$(sound_count)" -ge "$1" ]; }
+# shellcheck source=hearing.sh
+source "$E2E_DIR/hearing.sh"
 
 # heard N AFTER: waits for the recording's N-th sound, which AFTER must have
 # made, and fails if there are more. A sound that should not have come shows
@@ -84,13 +66,6 @@ once_as_before() {
     awk -v ms="$SOUND_MS" -v e="$SOUND_ENERGY" -v ms0="$BEFORE_MS" -v e0="$BEFORE_ENERGY" \
         'BEGIN { exit !(ms > 0.8 * ms0 && ms < 1.25 * ms0 && e > 0.7 * e0 && e < 1.4 * e0) }' \
         || fail "$1: a sound of $SOUND_MS ms, energy $SOUND_ENERGY, where one play took $BEFORE_MS ms, $BEFORE_ENERGY"
-}
-
-# wm_is NAME: the window manager on the screen calls itself NAME.
-wm_is() {
-    local check
-    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{ print $NF }')
-    [[ "$check" == 0x* ]] && [[ "$(xprop -id "$check" _NET_WM_NAME 2>/dev/null)" == *"\"$1\""* ]]
 }
 
 play_mode() {
@@ -156,16 +131,16 @@ heard 5 "a hit in the nocturo-test theme (none after the hit with event sounds o
 # --- The sound server stopped: every hit still moves the target after the
 # pause (session.sh's hit judges it by the X server's clock), and Exit ends
 # the game at once, however long the server keeps its last request.
-kill -STOP "$SERVER_PID"
-at_exit kill -CONT "$SERVER_PID"
+kill -STOP "$SOUND_PID"
+at_exit kill -CONT "$SOUND_PID"
 for n in 1 2 3; do
     hit $((TX + 5)) $((TY + 5))
 done
 show_panel
 press_exit
 said_nothing_twice "with the sound server stopped"
-kill -CONT "$SERVER_PID"
-stop_process "$SERVER_PID"
+kill -CONT "$SOUND_PID"
+stop_process "$SOUND_PID"
 
 # --- No sound server at all: the same game, with the X bell.
 play_mode "no sound server"
