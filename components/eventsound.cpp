@@ -6,6 +6,7 @@
 #include <canberra.h>
 #include <condition_variable>
 #include <deque>
+#include <dlfcn.h>
 #include <mutex>
 #include <system_error>
 
@@ -13,6 +14,36 @@ namespace {
 const char *const kEvent = "bell-window-system";
 // A burst of hits while the server is stuck queues no more than this.
 constexpr size_t kMaxWaiting = 8;
+
+// libcanberra, loaded by the worker when the sound is first wanted: the
+// game's start does not wait for it and its libraries (sound codecs, the
+// sound server's client), and a desktop that sounds the bell itself never
+// has it loaded.
+struct Canberra {
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_change_props) changeProps = nullptr;
+    decltype(&ca_context_cache) cache = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+
+    bool load()
+    {
+        void *library = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return false;
+        return find(library, create, "ca_context_create") && find(library, destroy, "ca_context_destroy")
+            && find(library, open, "ca_context_open") && find(library, changeProps, "ca_context_change_props")
+            && find(library, cache, "ca_context_cache") && find(library, play, "ca_context_play");
+    }
+
+    template <typename F>
+    static bool find(void *library, F &function, const char *name)
+    {
+        function = reinterpret_cast<F>(dlsym(library, name));
+        return function != nullptr;
+    }
+};
 }  // namespace
 
 struct EventSound::Worker {
@@ -30,6 +61,8 @@ struct EventSound::Worker {
     std::atomic<bool> ready{false};
 
     // The worker thread's alone.
+    enum { Unloaded, Loaded, Missing } library = Unloaded;
+    Canberra ca;
     ca_context *context = nullptr;
     SoundSettings contextSettings;
     // The theme whose sound is in the server's cache. The cache knows a
@@ -66,13 +99,13 @@ struct EventSound::Worker {
                 continue;
             int status = CA_SUCCESS;
             if (cachedTheme != request.settings.themeName) {
-                status = ca_context_cache(context, CA_PROP_EVENT_ID, kEvent, nullptr);
+                status = ca.cache(context, CA_PROP_EVENT_ID, kEvent, nullptr);
                 if (status == CA_SUCCESS)
                     cachedTheme = request.settings.themeName;
             }
             if (status == CA_SUCCESS && request.kind == Play)
-                status = ca_context_play(context, 0, CA_PROP_EVENT_ID, kEvent, CA_PROP_EVENT_DESCRIPTION, "Hit",
-                                         CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+                status = ca.play(context, 0, CA_PROP_EVENT_ID, kEvent, CA_PROP_EVENT_DESCRIPTION, "Hit",
+                                 CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
             ready = status == CA_SUCCESS;
             // A lost server leaves the context broken; the next request opens anew.
             if (status != CA_SUCCESS)
@@ -92,15 +125,19 @@ struct EventSound::Worker {
                 applySettings(settings);
             return true;
         }
-        if (ca_context_create(&context) != CA_SUCCESS) {
+        if (library == Unloaded)
+            library = ca.load() ? Loaded : Missing;
+        if (library == Missing)
+            return false;
+        if (ca.create(&context) != CA_SUCCESS) {
             context = nullptr;
             return false;
         }
-        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Nocturo", CA_PROP_APPLICATION_ID,
+        ca.changeProps(context, CA_PROP_APPLICATION_NAME, "Nocturo", CA_PROP_APPLICATION_ID,
                                 "io.github.nocturo.Nocturo", CA_PROP_APPLICATION_ICON_NAME,
                                 "io.github.nocturo.Nocturo", nullptr);
         applySettings(settings);
-        if (ca_context_open(context) != CA_SUCCESS) {
+        if (ca.open(context) != CA_SUCCESS) {
             close();
             return false;
         }
@@ -110,14 +147,14 @@ struct EventSound::Worker {
     void applySettings(const SoundSettings &settings)
     {
         contextSettings = settings;
-        ca_context_change_props(context, CA_PROP_CANBERRA_XDG_THEME_NAME, settings.themeName.constData(),
+        ca.changeProps(context, CA_PROP_CANBERRA_XDG_THEME_NAME, settings.themeName.constData(),
                                 CA_PROP_CANBERRA_ENABLE, settings.eventSounds ? "1" : "0", nullptr);
     }
 
     void close()
     {
         if (context)
-            ca_context_destroy(context);
+            ca.destroy(context);
         context = nullptr;
         cachedTheme.clear();
         ready = false;
