@@ -129,13 +129,22 @@ heard 5 "a hit in the nocturo-test theme (none after the hit with event sounds o
     || fail "a hit in the nocturo-test theme sounded $SOUND_MS ms, not its $TONE_MS ms tone, but $BEFORE_MS ms"
 
 # --- The sound server stopped: every hit still moves the target after the
-# pause (session.sh's hit judges it by the X server's clock), and Exit ends
-# the game at once, however long the server keeps its last request.
+# pause (session.sh's hit judges it by the X server's clock). The request
+# that reached the server before it stopped sounds, late, when it goes on;
+# those that waited behind it are dropped as stale, which the next hit's
+# count shows. And Exit ends the game at once, however long the server
+# keeps a request.
 kill -STOP "$SOUND_PID"
 at_exit kill -CONT "$SOUND_PID"
 for n in 1 2 3; do
-    hit $((TX + 5)) $((TY + 5))
+    hit_ringing event "hit $n with the sound server stopped"
 done
+kill -CONT "$SOUND_PID"
+heard 6 "the first hit with the sound server stopped, once it went on"
+hit_ringing event "a hit after the sound server went on"
+heard 7 "a hit after the sound server went on (none for the hits that waited)"
+kill -STOP "$SOUND_PID"
+hit_ringing event "a hit before Exit, the sound server stopped"
 show_panel
 press_exit
 said_nothing_twice "with the sound server stopped"
@@ -163,6 +172,9 @@ heard 1 "a hit before mutter"
 as_before
 background "$WORK/mutter.log" mutter --x11 --replace
 wait_for 30 "mutter managing the screen" wm_is Mutter
+# Taking the window over, mutter may move it for a moment.
+expect_full_screen "the game under mutter"
+find_target
 for n in 1 2; do
     hit_ringing ring "hit $n under mutter"
     heard $((n + 1)) "hit $n under mutter"
