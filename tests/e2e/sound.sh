@@ -127,6 +127,7 @@ hit_ringing event "a hit in the nocturo-test theme"
 heard 5 "a hit in the nocturo-test theme (none after the hit with event sounds off)"
 [ "$SOUND_MS" -ge $((TONE_MS * 9 / 10)) ] \
     || fail "a hit in the nocturo-test theme sounded $SOUND_MS ms, not its $TONE_MS ms tone, but $BEFORE_MS ms"
+as_before
 
 # --- The sound server stopped: every hit still moves the target after the
 # pause (session.sh's hit judges it by the X server's clock). The request
@@ -141,6 +142,7 @@ for n in 1 2 3; do
 done
 kill -CONT "$SOUND_PID"
 heard 6 "the first hit with the sound server stopped, once it went on"
+once_as_before "the first hit with the sound server stopped, the others dropped"
 hit_ringing event "a hit after the sound server went on"
 heard 7 "a hit after the sound server went on (none for the hits that waited)"
 kill -STOP "$SOUND_PID"
