@@ -14,6 +14,13 @@
 //                  target's move; every damaged rectangle of the hit, compared
 //                  with the region the hit has to repaint, worked out from
 //                  the target's and the label's places on the screen
+//   sound          with --sound SOURCE, after the rounds: the game once more, with
+//                  the XKB AudibleBell control on (which the rounds switch off, as
+//                  a desktop that sounds the bell itself does), so that the game
+//                  plays its own sound; a press on the target to the first
+//                  non-silent sample that a recorder of SOURCE (parec, 2 ms
+//                  fragments) receives from the sound server, and the idle
+//                  figures in play mode with the sound ready
 // Prints the table of targets (one row per figure, judged from the same data
 // it prints), writes JSON, and exits 1 when a target is missed (3 when a
 // figure could not be measured). --quick prints the figures only.
@@ -23,6 +30,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -65,7 +73,8 @@ struct Options {
     Program game{"game", ""}, reference{"text floor", ""};
     std::vector<Program> context;
     std::string json = "bench-results.json";
-    int pairs = 15, warmup = 1, hits = 4, idleSeconds = 4, coldRuns = 0;
+    std::string soundSource;  // a sound server's source to record, for the sound run
+    int pairs = 15, warmup = 1, hits = 4, idleSeconds = 4, coldRuns = 0, soundHits = 20;
     bool quick = false;
 };
 
@@ -90,22 +99,33 @@ struct XServer {
         if (!XkbQueryExtension(dpy, &opcode, &xkbEvent, &error, &major, &minor))
             return false;
         XkbSelectEvents(dpy, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
-        XkbChangeEnabledControls(dpy, XkbUseCoreKbd, XkbAudibleBellMask, 0);
-        XSync(dpy, False);
+        setAudibleBell(false);
         return true;
     }
 
-    enum Kind { Quiet, Damage, Bell };
+    void setAudibleBell(bool on)
+    {
+        XkbChangeEnabledControls(dpy, XkbUseCoreKbd, XkbAudibleBellMask, on ? XkbAudibleBellMask : 0);
+        XSync(dpy, False);
+    }
+
+    // A recorder's output, raw 16-bit samples, read as they arrive (-1: none).
+    int soundFd = -1;
+
+    enum Kind { Quiet, Damage, Bell, Sound };
     struct Event {
         Kind kind = Quiet;
         XRectangle area{};
     };
 
-    // Waits up to timeoutMs for the next damage or bell event.
+    // Waits up to timeoutMs for the next damage or bell event, or for
+    // recorded samples that are not silent.
     Event next(double timeoutMs)
     {
         const auto start = Clock::now();
         for (;;) {
+            if (soundFd >= 0 && heard())
+                return {Sound, {}};
             while (XPending(dpy)) {
                 XEvent ev;
                 XNextEvent(dpy, &ev);
@@ -117,9 +137,22 @@ struct XServer {
             const double left = timeoutMs - msSince(start);
             if (left <= 0)
                 return {};
-            pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
-            poll(&fd, 1, int(left) + 1);
+            pollfd fds[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {soundFd, POLLIN, 0}};
+            poll(fds, soundFd >= 0 ? 2 : 1, int(left) + 1);
         }
+    }
+
+    // Reads what the recorder has; whether any of it is louder than silence.
+    bool heard()
+    {
+        constexpr int kFloor = 64;  // of 32768: silence on a null sink is exactly 0
+        int16_t samples[4096];
+        bool loud = false;
+        ssize_t got;
+        while ((got = read(soundFd, samples, sizeof samples)) > 0)
+            for (ssize_t i = 0; i < got / 2; ++i)
+                loud = loud || std::abs(samples[i]) > kFloor;
+        return loud;
     }
 
     // Swallows events until none has come for quietMs (or maxMs passed).
@@ -288,7 +321,7 @@ struct Run {
     const Options &options;
     Samples &samples;
     bool ok = true;
-    std::vector<Hit> hits;
+    std::vector<Hit> hits, soundHits;
     int clickW = 0, hitW = 0, labelH = 0;  // the guide label with "Click Me!" and with "Hit!"
 
     void fail(const std::string &what)
@@ -341,11 +374,14 @@ struct Run {
         Hit h{tx, ty, 0, 0, {}, {}};
         const auto t0 = Clock::now();
         server.press(tx + 5, ty + 5);
-        double bell = -1, label = -1, move = -1;
+        double bell = -1, label = -1, move = -1, sound = -1;
         while (msSince(t0) < 1500 && move < 0) {
             const XServer::Event e = server.next(1500 - msSince(t0));
             const Rect r{e.area.x, e.area.y, e.area.width, e.area.height};
-            if (e.kind == XServer::Bell && bell < 0) {
+            if (e.kind == XServer::Sound) {
+                if (sound < 0)
+                    sound = msSince(t0);
+            } else if (e.kind == XServer::Bell && bell < 0) {
                 bell = msSince(t0);
                 server.release();
             } else if (e.kind == XServer::Damage && msSince(t0) >= kMoveAfterMs) {
@@ -367,6 +403,8 @@ struct Run {
         }
         for (;;) {
             const XServer::Event e = server.next(300);
+            if (e.kind == XServer::Sound)
+                continue;
             if (e.kind != XServer::Damage)
                 break;
             h.atMove.push_back({e.area.x, e.area.y, e.area.width, e.area.height});
@@ -380,6 +418,16 @@ struct Run {
         if (labelSize(shot, h.nx, h.ny, w, hh)) {
             clickW = w;
             labelH = hh;
+        }
+        if (server.soundFd >= 0) {
+            // The sound run: only the sound's figure; the rounds have the rest.
+            if (sound < 0) {
+                fail("a press on the target with the sound ready brought no sound before the target's move");
+                return false;
+            }
+            samples["game.press_to_sound_ms"].push_back(sound);
+            soundHits.push_back(h);
+            return true;
         }
         samples["game.press_to_beep_ms"].push_back(bell);
         samples["game.press_to_label_ms"].push_back(label);
@@ -396,23 +444,63 @@ struct Run {
             return;
         }
         idle(pid, "game.setup");
+        play(pid, "game.play", options.hits, hits);
+        stop(pid);
+    }
+
+    // The game with its own sound: the AudibleBell control on, a recorder of
+    // the sound server's output attached.
+    void soundRun()
+    {
+        if (options.soundSource.empty())
+            return;
+        int out[2];
+        if (pipe(out) != 0) {
+            fail("no pipe for the recorder");
+            return;
+        }
+        const pid_t recorder = fork();
+        if (recorder == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execlp("parec", "parec", "-d", options.soundSource.c_str(), "--raw", "--format=s16le",
+                   "--rate=48000", "--channels=1", "--latency-msec=2", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        fcntl(out[0], F_SETFL, O_NONBLOCK);
+        server.soundFd = out[0];
+        server.setAudibleBell(true);
+        const pid_t pid = launch(options.game.path);
+        // The sound is prepared after the first paint: the window, and then a quiet screen.
+        server.settle(1000, 5000);
+        play(pid, "game.sound", options.soundHits, soundHits);
+        stop(pid);
+        server.setAudibleBell(false);
+        server.soundFd = -1;
+        stop(recorder);
+        close(out[0]);
+    }
+
+    void play(pid_t pid, const std::string &key, int count, const std::vector<Hit> &done)
+    {
         // No window manager: the window is centred at its outer size, and
         // this point is on the Start button.
         const int wx = (server.screenW - layout::frmMain.bounds.width) / 2, wy = (server.screenH - layout::frmMain.bounds.height) / 2;
         server.settle(300, 2000);
         server.click(wx + layout::btnStartCentreX, wy + layout::btnStartCentreY);
         server.settle(400, 3000);
-        idle(pid, "game.play");
+        idle(pid, key);
         int tx = 0, ty = 0;
         if (!server.findTarget(tx, ty))
             fail("no target in play mode");
-        for (int i = 0; i < options.hits && ok; ++i) {
+        for (int i = 0; i < count && ok; ++i) {
             if (hit(tx, ty)) {
-                tx = hits.back().nx;
-                ty = hits.back().ny;
+                tx = done.back().nx;
+                ty = done.back().ny;
             }
         }
-        stop(pid);
     }
 
     void otherRun(const Program &p, bool record)
@@ -537,6 +625,9 @@ std::vector<Row> targets()
         {"idle wake-ups, setup", "game.setup.idle_wakeups", "", {Rule::NoneAtAll}},
         {"idle wake-ups, play", "game.play.idle_wakeups", "", {Rule::NoneAtAll}},
         {"damage px off the needed", "game.hit_mismatch_px", "", {Rule::NoneAtAll}},
+        {"press to sound (ms)", "game.press_to_sound_ms", "", {Rule::AtMost, 50, 0, "ms"}},
+        {"idle CPU ticks, sound", "game.sound.idle_ticks", "", {Rule::NoneAtAll}},
+        {"idle wake-ups, sound", "game.sound.idle_wakeups", "", {Rule::NoneAtAll}},
     };
 }
 
@@ -563,10 +654,11 @@ int main(int argc, char **argv)
         else if (a == "--json") options.json = value();
         else if (a == "--pairs") options.pairs = std::atoi(value().c_str());
         else if (a == "--cold") options.coldRuns = std::atoi(value().c_str());
-        else if (a == "--quick") { options.quick = true; options.pairs = 1; options.warmup = 0; options.hits = 2; options.idleSeconds = 1; }
+        else if (a == "--sound") options.soundSource = value();
+        else if (a == "--quick") { options.quick = true; options.pairs = 1; options.warmup = 0; options.hits = 2; options.idleSeconds = 1; options.soundHits = 2; }
         else {
             std::fprintf(stderr, "usage: xbench --game PATH --reference PATH [--context NAME=PATH]... "
-                                 "[--pairs N] [--cold N] [--quick] [--json FILE]\n");
+                                 "[--pairs N] [--cold N] [--sound SOURCE] [--quick] [--json FILE]\n");
             return 2;
         }
     }
@@ -594,11 +686,17 @@ int main(int argc, char **argv)
     }
     run.judgeHits();
     if (run.ok)
+        run.soundRun();
+    if (run.ok)
         run.coldStarts();
     if (!run.ok)
         return 3;
 
     std::vector<Row> rows = targets();
+    if (options.soundSource.empty())
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [](const Row &r) { return r.key.rfind("game.sound", 0) == 0 || r.key == "game.press_to_sound_ms"; }),
+                   rows.end());
     const bool verdict = !options.quick;  // one short pair is too few samples for a verdict
     std::printf("%d rounds, %d hits; medians, idle figures are totals over %g s per state\n", options.pairs,
                 int(samples["game.press_to_move_ms"].size()), options.pairs * double(options.idleSeconds));

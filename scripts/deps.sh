@@ -9,22 +9,30 @@
 
 # What building and playing the game takes.
 GAME_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-               fonts-ipafont-gothic)
+               libxcb-xkb-dev libcanberra-dev fonts-ipafont-gothic)
 # What the game merely prefers: Liberation Sans has the metrics of the face it
-# is designed in. Without it the game falls back to another sans face.
-GAME_PREFERRED=(fonts-liberation2)
+# is designed in. Without it the game falls back to another sans face. And
+# libcanberra's way to the sound server (PulseAudio, or PipeWire's), without
+# which the game's own bell sound reaches only ALSA.
+GAME_PREFERRED=(fonts-liberation2 libcanberra-pulse)
 # What making the Debian package takes on top (scripts/package).
 PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential)
 # What a private X session takes (tests/xsession.sh, for the end-to-end
 # tests and the benchmark): a real X server, a window manager, xprop to see
 # it ready, and a D-Bus session bus of its own.
 SESSION_PACKAGES=(xvfb openbox x11-utils dbus)
+# What the sound test takes: a sound server with its recorder, libcanberra's
+# way to it, the desktop's own bell player and sound theme, a settings daemon
+# and GNOME's window manager.
+SOUND_TEST_PACKAGES=(pulseaudio pulseaudio-utils libcanberra-pulse gnome-session-canberra
+                     sound-theme-freedesktop xsettingsd mutter)
 # What the tests take on top: the tools that drive and watch the session; the
 # accessibility bus and the client a screen reader uses; the script checkers.
 TEST_PACKAGES=("${SESSION_PACKAGES[@]}" xauth xdotool x11-xserver-utils libx11-dev libxfixes-dev libxi-dev
                qt6-base-private-dev desktop-file-utils appstream flatpak-builder lintian file gzip libxdamage-dev
                libxtst-dev libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core
-               python3-pyatspi xserver-xorg-core xserver-xorg-video-dummy "${PACKAGE_PACKAGES[@]}")
+               python3-pyatspi xserver-xorg-core xserver-xorg-video-dummy "${PACKAGE_PACKAGES[@]}"
+               "${SOUND_TEST_PACKAGES[@]}")
 # What building the source package in a clean Debian 12 chroot takes: the
 # chroot builder, and the checker of its result.
 CHROOT_PACKAGES=(pbuilder debootstrap dpkg-dev debhelper lintian)

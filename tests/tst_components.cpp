@@ -10,6 +10,7 @@
 #include "hatchedshape.h"
 #include "mouselabel.h"
 #include "windowedpanel.h"
+#include "xsettings.h"
 
 namespace {
 // A parent that counts the mouse presses and double-clicks that reach it.
@@ -230,6 +231,46 @@ private slots:
         QCOMPARE(plain.font().pixelSize(), 13);
         auto *child = new QWidget(&plain);
         QCOMPARE(child->font().pixelSize(), 13);
+    }
+
+    // The value of _XSETTINGS_SETTINGS: the data as a settings daemon
+    // publishes it, and variations of what the format allows.
+    void soundSettingsAreReadFromTheDesktopsSettings_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("eventSounds");
+        QTest::addColumn<QByteArray>("theme");
+        // xsettingsd with Gtk/CursorThemeSize 24, Net/SoundThemeName "Yaru",
+        // Net/EnableEventSounds 0 and Gtk/FontName "Sans 10": least
+        // significant byte first, names and strings padded to 4 bytes.
+        const QByteArray published = QByteArray::fromHex(
+            "0000000001000000040000000000130047746b2f437572736f725468656d6553"
+            "697a6500010000001800000001000c0047746b2f466f6e744e616d6501000000"
+            "0700000053616e7320313000000015004e65742f456e61626c654576656e7453"
+            "6f756e64730000000100000000000000010012004e65742f536f756e64546865"
+            "6d654e616d650000010000000400000059617275");
+        QTest::newRow("published by xsettingsd") << published << false << QByteArray("Yaru");
+        QTest::newRow("nothing published") << QByteArray() << true << QByteArray("freedesktop");
+        QTest::newRow("cut short in the theme's name") << published.chopped(2) << false << QByteArray("freedesktop");
+        // Most significant byte first: a colour, event sounds on, theme "oxygen".
+        QTest::newRow("most significant byte first") << QByteArray::fromHex(
+            "01000000" "00000007" "00000003"
+            "0200000a" "4e65742f436f6c6f75720000" "00000000" "0001000200030004"
+            "00000015" "4e65742f456e61626c654576656e74536f756e6473000000" "00000000" "00000001"
+            "01000012" "4e65742f536f756e645468656d654e616d650000" "00000000" "00000006" "6f787967656e0000")
+            << true << QByteArray("oxygen");
+        QTest::newRow("an empty theme's name") << QByteArray::fromHex(
+            "00000000" "00000000" "01000000"
+            "01001200" "4e65742f536f756e645468656d654e616d650000" "00000000" "00000000")
+            << true << QByteArray("freedesktop");
+    }
+
+    void soundSettingsAreReadFromTheDesktopsSettings()
+    {
+        QFETCH(QByteArray, data);
+        const SoundSettings settings = readSoundSettings(data);
+        QTEST(settings.eventSounds, "eventSounds");
+        QTEST(settings.themeName, "theme");
     }
 };
 

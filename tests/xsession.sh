@@ -11,7 +11,11 @@
 #                         screen (DISPLAY). What the desktop around it has set
 #                         (Wayland, themes, scaling) stays out.
 #   xsession_wm           openbox on that screen, once it has taken it
+#   wm_is NAME            whether the window manager on the screen is NAME
 #   xsession_xvfb DEPTH   one more Xvfb of the same size; sets XVFB_DISPLAY
+#   xsession_sound LOG    a sound server of the session's own: PulseAudio
+#                         with one null sink, "out", whose output its source
+#                         "out.monitor" records; sets SOUND_PID
 #   private_home DIR      HOME and the XDG base directories inside DIR
 #   background LOG CMD... runs CMD in the background (output to LOG) until
 #                         the script ends; sets BG_PID
@@ -154,9 +158,14 @@ xsession_start() {
     private_home "$XSESSION_WORK/home"
     export XDG_RUNTIME_DIR=$XSESSION_WORK/runtime XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS=/usr/local/share:/usr/share
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # A sound server only where a test starts one: PulseAudio's library
+    # would start one for the first program that asks (any user but root).
+    export PULSE_CLIENTCONFIG=$XSESSION_WORK/pulse-client.conf
+    echo "autospawn = no" >"$PULSE_CLIENTCONFIG"
     unset WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP \
         DESKTOP_SESSION QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
-        QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI GTK_MODULES
+        QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI GTK_MODULES \
+        PULSE_SERVER
 
     if [ "${XSESSION_SERVER:-}" = two-monitors ]; then
         xsession_two_monitors
@@ -174,8 +183,23 @@ xsession_start() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+xsession_sound() {
+    background "$1" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        -L module-native-protocol-unix -L "module-null-sink sink_name=out"
+    # shellcheck disable=SC2034 # for the scripts
+    SOUND_PID=$BG_PID
+    wait_for 10 "the sound server answering" sound_ready
+}
+sound_ready() { pactl info >/dev/null 2>&1; }
+
 xsession_wm() {
     background "$XSESSION_WORK/openbox.log" openbox
     wait_for 10 "openbox taking the screen" wm_ready
 }
 wm_ready() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *window* ]]; }
+# wm_is NAME: the window manager on the screen calls itself NAME.
+wm_is() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{ print $NF }')
+    [[ "$check" == 0x* ]] && [[ "$(xprop -id "$check" _NET_WM_NAME 2>/dev/null)" == *"\"$1\""* ]]
+}

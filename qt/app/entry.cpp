@@ -10,6 +10,7 @@
 #include "main.h"
 #include "startup.h"
 #include "startupguard.h"
+#include "systembeep.h"
 #include "resourceguard.h"
 #include "mapguard.h"
 #include "windowloss.h"
@@ -70,6 +71,7 @@ int main(int argc, char *argv[])
 
     TfrmMain window;
     frmMain = &window;
+    const SystemBeep sound(&window);
     window.showCentred();
     guard.reset();
     const WindowLoss loss(&window);

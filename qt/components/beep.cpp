@@ -4,7 +4,12 @@
 
 #include <QApplication>
 
+#include "systembeep.h"
+
 void systemBeep()
 {
-    QApplication::beep();
+    if (SystemBeep *sound = SystemBeep::live())
+        sound->beep();
+    else
+        QApplication::beep();
 }

@@ -2,6 +2,8 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-// The system's default beep: on X11 the X server's bell, which the desktop
-// turns into its bell sound or a visual bell as its settings say.
+// The system's default beep: the X bell, and where nothing on the desktop has
+// taken the bell over, the sound theme's bell event as well (SystemBeep, the
+// program's own), as the desktop's settings say. Without a SystemBeep (a
+// test's window), the X bell alone.
 void systemBeep();

@@ -14,6 +14,10 @@
 # game_wrote_nothing_else, and the expectations that differ between builds
 # (PLAY_WM_NAME, PRIMARY_SWITCH_SEEN).
 #
+# The record switches the X server's AudibleBell control off, as a desktop
+# that has taken the bell over does; a script that sets RECORD_LEAVES_BELL=1
+# before it sources this file has it left on, as most desktops leave it.
+#
 # Times are judged by the X server's clock alone: `xwatch record` writes down
 # every press, bell and move of the target with the server's time, and the
 # tests read that record, never a clock of their own. A test waits for what
@@ -26,8 +30,9 @@
 #     SCREEN_W/H, CENTRED_X/Y (where the window's outer frame belongs),
 #     TEXT_SLACK_W/H, GUIDE_COLOUR, HINT_GAP, HIT_PAUSE_MS; FIELD_X/Y/W/H, the
 #     playing field's rectangle, the whole screen unless a test sets it
-#   start_game (sets GAME_PID, WIN), client_geometry WIN, frame_extents WIN,
-#   outer_frame WIN, outer_geometry WIN (sets WINDOW_OUTER, WINDOW_FRAME), keys KEY..., press_button START|EXIT, expect_full_screen
+#   start_game (sets GAME_PID, WIN), home_as_is, client_geometry WIN, frame_extents WIN,
+#   outer_frame WIN, outer_geometry WIN (sets WINDOW_OUTER, WINDOW_FRAME), keys KEY...,
+#   press_button START|EXIT, expect_full_screen
 #   WHAT, find_target (sets TX, TY), hint_in_corner, background_point, show_panel, press_exit,
 #   pointer_shows blank|visible, expect_end STATUS WHEN, expect_exit_zero,
 #   expect_nothing_written, game_exec COMMAND...;
@@ -83,7 +88,7 @@ stop_game() {
 at_exit stop_game
 
 EVENTS="$WORK/events"
-background "$EVENTS" "$XWATCH" record
+background "$EVENTS" "$XWATCH" record ${RECORD_LEAVES_BELL:+--leave-bell}
 wait_for 10 "the record getting ready" grep -qs '^ready' "$EVENTS"
 
 # game_exec COMMAND...: becomes COMMAND, run in the game's own home as the
@@ -95,8 +100,10 @@ game_exec() {
 }
 
 game_prepare
-# Whatever is in the game's home now is not the game's doing.
-(cd "$GAME_HOME" && find . -mindepth 1 | sort) >"$WORK/home.before"
+# Whatever is in the game's home now is not the game's doing (a test that
+# has the desktop leave more there calls this again).
+home_as_is() { (cd "$GAME_HOME" && find . -mindepth 1 | sort) >"$WORK/home.before"; }
+home_as_is
 
 # ---- The record (xwatch record): what happened, by the X server's clock.
 

@@ -3,7 +3,8 @@
 //
 // Looks at an X server the way a player's eyes and ears would, for the
 // end-to-end tests:
-//   xwatch record           the session's events, one line each, until killed (below)
+//   xwatch record [--leave-bell]
+//                           the session's events, one line each, until killed (below)
 //   xwatch mark NAME        a mark in the record: "mark T NAME QUIET"
 //   xwatch cursor           "blank" if the pointer's sprite is fully transparent, else "visible"
 //   xwatch target           "X Y" of the top-left corner of the first white outline
@@ -27,7 +28,8 @@
 //   press T BUTTON          a button went down, or up (XInput 2 raw events:
 //   release T BUTTON        any client may select them on the root window,
 //                           and they come whoever holds a grab)
-//   bell T                  the XKB bell rang (XkbBellNotifyEvent.time)
+//   bell T ring|event       the XKB bell rang (XkbBellNotifyEvent.time): rung for
+//                           the X server to sound, or as an event only (event_only)
 //   target T X Y            a target shows up at X Y, none having been known
 //                           (T 0: it was there when the record began)
 //   moved T X Y|none        the known target's top edge is no longer where it
@@ -42,6 +44,10 @@
 // the screen and found the target unchanged: the repaint that moved it.
 // Everything comes through one connection, so the record's lines stand in
 // the order in which the server did things.
+//
+// The record switches the XKB AudibleBell control off, so that the server
+// itself sounds nothing, as a desktop that has taken the bell over does
+// (GNOME's mutter); --leave-bell leaves it as it is, as other desktops do.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
@@ -116,7 +122,7 @@ struct TargetTracker {
     }
 };
 
-int record(Display *dpy)
+int record(Display *dpy, bool leaveBell)
 {
     const Window root = DefaultRootWindow(dpy);
     int xkbOpcode, xkbEvent, error, major = XkbMajorVersion, minor = XkbMinorVersion;
@@ -125,8 +131,8 @@ int record(Display *dpy)
         return 2;
     }
     XkbSelectEvents(dpy, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
-    // Keep the server from also sounding anything.
-    XkbChangeEnabledControls(dpy, XkbUseCoreKbd, XkbAudibleBellMask, 0);
+    if (!leaveBell)
+        XkbChangeEnabledControls(dpy, XkbUseCoreKbd, XkbAudibleBellMask, 0);
 
     int xiOpcode, firstEvent, firstError, xiMajor = 2, xiMinor = 2;
     if (!XQueryExtension(dpy, "XInputExtension", &xiOpcode, &firstEvent, &firstError)
@@ -169,7 +175,8 @@ int record(Display *dpy)
             lastDamage = d->timestamp;
             target.damaged(d->area, d->timestamp);
         } else if (ev.type == xkbEvent && reinterpret_cast<XkbAnyEvent *>(&ev)->xkb_type == XkbBellNotify) {
-            emit("bell %lu", reinterpret_cast<XkbBellNotifyEvent *>(&ev)->time);
+            const auto *bell = reinterpret_cast<XkbBellNotifyEvent *>(&ev);
+            emit("bell %lu %s", bell->time, bell->event_only ? "event" : "ring");
         } else if (ev.type == GenericEvent && ev.xcookie.extension == xiOpcode && XGetEventData(dpy, &ev.xcookie)) {
             const auto *raw = static_cast<XIRawEvent *>(ev.xcookie.data);
             if (raw->evtype == XI_RawButtonPress || raw->evtype == XI_RawButtonRelease)
@@ -337,7 +344,7 @@ int printLayout()
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: xwatch record|mark NAME|cursor|target|layout|colour RRGGBB|"
+        std::fprintf(stderr, "usage: xwatch record [--leave-bell]|mark NAME|cursor|target|layout|colour RRGGBB|"
                              "count RRGGBB X Y W H|box RRGGBB X Y W H|hash X Y W H|taskbar H\n");
         return 2;
     }
@@ -350,8 +357,8 @@ int main(int argc, char **argv)
     }
     const std::string what = argv[1];
     int status = 2;
-    if (what == "record")
-        status = record(dpy);
+    if (what == "record" && (argc == 2 || (argc == 3 && std::strcmp(argv[2], "--leave-bell") == 0)))
+        status = record(dpy, argc == 3);
     else if (what == "mark" && argc == 3)
         status = setMark(dpy, argv[2]);
     else if (what == "cursor")

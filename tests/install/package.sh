@@ -21,7 +21,9 @@ for f in ./usr/games/nocturo ./usr/share/applications/io.github.nocturo.Nocturo.
 done
 dpkg-deb -f "$DEB" Depends | grep -q "fonts-ipafont-gothic | fonts-japanese-gothic" || fail "font dependency"
 dpkg-deb -f "$DEB" Depends | grep -q "libqt6widgets6" || fail "computed dependencies"
+dpkg-deb -f "$DEB" Depends | grep -q "libcanberra0" || fail "the sound library's dependency"
 dpkg-deb -f "$DEB" Recommends | grep -q "fonts-liberation2" || fail "recommendation"
+dpkg-deb -f "$DEB" Recommends | grep -q "libcanberra-pulse" || fail "the sound server's recommendation"
 lintian_clean "$DEB"
 # The package's version (debian/changelog) and the game's (project() in
 # CMakeLists.txt) are typed in two places: they must agree.
