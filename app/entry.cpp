@@ -10,6 +10,7 @@
 #include "main.h"
 #include "startup.h"
 #include "startupguard.h"
+#include "translations.h"
 #include "resourceguard.h"
 #include "mapguard.h"
 #include "windowloss.h"
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.nocturo.Nocturo"));
     installFontSubstitutes();
     installAccessibleInterfaces();
+    installTranslations();
 
     TfrmMain window;
     frmMain = &window;

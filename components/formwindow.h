@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <optional>
 
+#include "placement.h"
+
+class Announcer;
 class QScreen;
 
 // A top-level window measured the way its layout is: by its outer size, frame
@@ -67,6 +70,11 @@ public:
     // elements and labels; a child that sets a cursor of its own keeps it.
     void setPointerHidden(bool hidden);
 
+    // Says the sentence (one of rules/spoken.h) to the player's screen
+    // reader, in the player's language; with the target's place put in.
+    void announce(const char *sentence);
+    void announce(const char *sentence, rules::Position target, rules::Extent outer, rules::Extent size);
+
 signals:
     // A left double-click on the window's own surface: the elements on it
     // (target, labels, panel) keep theirs.
@@ -92,4 +100,7 @@ private:
     QColor color_;
     QString iconFile_;
     QMetaObject::Connection screenWatch_;
+    // Made with the first announcement, after the layout's components.
+    Announcer *announcer();
+    Announcer *announcer_ = nullptr;
 };

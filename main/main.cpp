@@ -7,6 +7,7 @@
 #include "designfonts.h"
 #include "hitcycle.h"
 #include "placement.h"
+#include "spoken.h"
 
 TfrmMain *frmMain = nullptr;
 
@@ -22,6 +23,11 @@ rules::Extent outerExtent(const TfrmMain *f)
 rules::Extent targetExtent(const TfrmMain *f)
 {
     return {f->TPaper->width(), f->TPaper->height()};
+}
+
+rules::Position targetPlace(const TfrmMain *f)
+{
+    return {f->TPaper->x(), f->TPaper->y()};
 }
 }  // namespace
 
@@ -56,12 +62,14 @@ void TfrmMain::TPaperMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers
 {
     beep();
     lblGuide->setCaption(QString::fromLatin1(rules::kHitCaption));
+    announce(rules::kHitSaid);
     Timer1->setEnabled(true);
 }
 
 void TfrmMain::Timer1Timer(QObject *)
 {
     PlaceTarget();
+    announce(rules::kMoveSaid, targetPlace(this), outerExtent(this), targetExtent(this));
     Timer1->setEnabled(false);
 }
 
@@ -77,11 +85,13 @@ void TfrmMain::btnStartClick(QObject *)
     putExitHintBottomRight();
     lblExit->setVisible(true);
     PlaceTarget();
+    announce(rules::kPlaySaid, targetPlace(this), outerExtent(this), targetExtent(this));
 }
 
 void TfrmMain::FormDblClick(QObject *)
 {
     Panel1->setVisible(true);
+    announce(rules::kPanelSaid);
 }
 
 void TfrmMain::btnExitClick(QObject *)
