@@ -1,0 +1,204 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Nocturo developers
+"""Plays the game by ear, with nothing but what Orca says, as a blind player.
+
+    orca.py TRANSCRIPT TS_FILE
+
+TRANSCRIPT is Orca's debug file, which holds every utterance Orca sends to
+speech-dispatcher; TS_FILE the game's Japanese Linguist file, where the
+sentences the game says come from under a Japanese locale (English, their
+sources, under any other). Keys and presses go to the X display with
+xdotool. The walk: Tab through the control panel and back to Start (the two
+buttons must sound different in the voice Orca speaks with, by espeak-ng's
+phonemes of what was said on each), Space on Start; then, three times, a press at
+the place Orca told, which must be answered with the hit's word and the
+target's new place; a double-click on bare background, far from the place
+told, which must bring the panel's words; Tab until Orca names Exit, and
+Space. Whether the game then ends is the caller's to see.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+import xml.etree.ElementTree as ElementTree
+
+# What the game says, as rules/spoken.h has it in English.
+SOURCES = {
+    "play": "Playing. Target %1.",
+    "hit": "Hit!",
+    "move": "Target %1.",
+    "panel": "Control panel shown. Tab to Start or Exit.",
+    "place": "%1% from the left, %2% from the top",
+}
+# How long Orca may take to say what a key or press brings.
+LIMIT = 20
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def japanese(locale):
+    return locale.split("_")[0].split(".")[0] == "ja"
+
+
+def sentences(ts_file, locale):
+    """The game's sentences in the language of the locale."""
+    if not japanese(locale):
+        return dict(SOURCES)
+    found = {}
+    for message in ElementTree.parse(ts_file).iter("message"):
+        found[message.findtext("source")] = message.findtext("translation")
+    return {key: found[source] for key, source in SOURCES.items()}
+
+
+class Transcript:
+    """Orca's utterances, read from its debug file as it writes it."""
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{[^{}]*\})?\s*$")
+
+    def __init__(self, path):
+        self.path = path
+        self.said = []  # (time read, text)
+        self.offset = 0
+        self.voice = None
+
+    def read(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                f.seek(self.offset)
+                chunk = f.read()
+        except FileNotFoundError:
+            return
+        # Only whole lines; a line being written is read next time.
+        end = chunk.rfind("\n") + 1
+        self.offset += len(chunk[:end].encode("utf-8", errors="replace"))
+        for line in chunk[:end].splitlines():
+            m = self.UTTERANCE.search(line)
+            if m:
+                self.said.append((time.monotonic(), m.group(1).strip()))
+            # The language Orca hands speech-dispatcher: "SD rate ..., language en-us".
+            lang = re.search(r"\bSD\b.*\blanguage ([A-Za-z-]+)", line)
+            if lang:
+                self.voice = lang.group(1)
+
+    def mark(self):
+        self.read()
+        return len(self.said)
+
+    def since(self, mark):
+        self.read()
+        return [text for _, text in self.said[mark:]]
+
+    def wait(self, what, mark, pattern, limit=LIMIT):
+        """The first match of the pattern in an utterance after the mark."""
+        deadline = time.monotonic() + limit
+        while True:
+            for text in self.since(mark):
+                m = pattern.search(text)
+                if m:
+                    return m
+            if time.monotonic() > deadline:
+                fail("Orca did not say %s within %d s; it said: %s" % (what, limit, self.since(mark)))
+            time.sleep(0.1)
+
+    def settle(self, what, mark, key_echo, limit=LIMIT, quiet=1.5):
+        """What Orca said after the mark, once it has said something besides
+        the key's name and then been quiet for a while (a wait for it to be
+        done, not a verdict)."""
+        deadline = time.monotonic() + limit
+        while True:
+            self.read()
+            words = [(t, text) for t, text in self.said[mark:] if text.lower() != key_echo]
+            if words and time.monotonic() - self.said[-1][0] >= quiet:
+                return " ".join(text for _, text in words)
+            if time.monotonic() > deadline:
+                fail("Orca said nothing of %s within %d s; it said: %s" % (what, limit, self.since(mark)))
+            time.sleep(0.1)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *[str(a) for a in args]], check=True)
+
+
+def phonemes(text, voice):
+    """What espeak-ng says for the text, as its phoneme mnemonics."""
+    return subprocess.run(["espeak-ng", "-q", "-x", "-v", voice, text], check=True, capture_output=True,
+                          text=True).stdout.split()
+
+
+def place_pattern(said, sentence):
+    """The sentence with the place told in it, its two figures captured."""
+    place = re.escape(said["place"]).replace("%1", "([0-9]+)", 1).replace("%2", "([0-9]+)", 1)
+    return re.compile(re.escape(said[sentence]).replace("%1", place, 1))
+
+
+def main():
+    transcript_path, ts_file = sys.argv[1], sys.argv[2]
+    locale = os.environ.get("LC_ALL") or os.environ.get("LANG") or "C"
+    said = sentences(ts_file, locale)
+    screen_w, screen_h = (int(v) for v in subprocess.run(["xdotool", "getdisplaygeometry"], check=True,
+                                                         capture_output=True, text=True).stdout.split())
+    orca = Transcript(transcript_path)
+
+    # The window as Orca reads it when it opens, with the focus on Start;
+    # Tab goes to Exit, and again back to Start.
+    orca.settle("the game's window", 0, "", limit=60)
+    buttons = []
+    for _ in range(2):
+        mark = orca.mark()
+        xdotool("key", "Tab")
+        buttons.append(orca.settle("the button Tab moved to", mark, "tab"))
+    exit_said, start_said = buttons
+    voice = orca.voice or ("ja" if japanese(locale) else "en")
+    start_sound, exit_sound = phonemes(start_said, voice), phonemes(exit_said, voice)
+    print("Start, as Orca said it: %r; in the voice %s: %s" % (start_said, voice, " ".join(start_sound)))
+    print("Exit, as Orca said it: %r; in the voice %s: %s" % (exit_said, voice, " ".join(exit_sound)))
+    if start_sound == exit_sound:
+        fail("Start and Exit sound the same in the voice %s" % voice)
+
+    # Start, and the place Orca tells: a press there must hit.
+    mark = orca.mark()
+    xdotool("key", "space")
+    m = orca.wait("where the target is after Start", mark, place_pattern(said, "play"))
+    places = []
+    hit = re.compile(re.escape(said["hit"]))
+    moved = place_pattern(said, "move")
+    for round_ in range(3):
+        across, down = int(m.group(1)), int(m.group(2))
+        places.append((across, down))
+        x, y = round(across * screen_w / 100), round(down * screen_h / 100)
+        print("told %d%% across, %d%% down: pressing at %d %d" % (across, down, x, y))
+        mark = orca.mark()
+        xdotool("mousemove", x, y, "click", 1)
+        orca.wait("%r after the press at %d %d (round %d)" % (said["hit"], x, y, round_ + 1), mark, hit)
+        m = orca.wait("the target's new place after the hit at %d %d" % (x, y), mark, moved)
+    places.append((int(m.group(1)), int(m.group(2))))
+    print("places told: %s" % ", ".join("%d%% %d%%" % p for p in places))
+    if len(set(places)) < 2:
+        fail("the target moved %d times and Orca told the same place every time: %s" % (len(places) - 1, places))
+
+    # Bare background, as far from the place told as the field has.
+    across, down = places[-1]
+    corners = [(97, 3), (3, 3), (3, 55), (50, 3)]
+    far = max(corners, key=lambda c: (abs(c[0] - across) / 25) ** 2 + (abs(c[1] - down) / 25) ** 2)
+    x, y = round(far[0] * screen_w / 100), round(far[1] * screen_h / 100)
+    mark = orca.mark()
+    xdotool("mousemove", x, y, "click", "--repeat", 2, "--delay", 60, 1)
+    orca.wait("that the panel is back after a double-click at %d %d" % (x, y), mark,
+              re.compile(re.escape(said["panel"])))
+
+    # Tab to Exit, by what Orca says, and press it.
+    for _ in range(3):
+        mark = orca.mark()
+        xdotool("key", "Tab")
+        if exit_said in orca.settle("the button Tab moved to", mark, "tab"):
+            break
+    else:
+        fail("three Tabs after the panel came back and Orca never named Exit")
+    xdotool("key", "space")
+
+
+main()

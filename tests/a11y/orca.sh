@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Nocturo developers
+#
+# The game played by ear with Debian's Orca, speech-dispatcher and espeak-ng,
+# in a session of its own (tests/xsession.sh: Xvfb, openbox, home, XDG
+# folders, session bus, and the accessibility bus that bus starts):
+#   orca.sh qt GAME          the Linux build's program
+#   orca.sh web SITE_DIR     the page, served on 127.0.0.1, in Chromium
+# Orca runs with its default settings (a settings folder of its own, empty)
+# and writes every utterance to its debug file: orca.py plays from those
+# alone and judges what was said. The transcript is printed at the end.
+# NOCTURO_ORCA_LOCALE (C.UTF-8 unless set) is the session's locale: under
+# ja_JP.UTF-8 the game and Orca speak Japanese. NOCTURO_ORCA_TRANSCRIPT names
+# a file to keep the transcript in (and Orca's whole debug file beside it).
+set -euo pipefail
+KIND=$1 PROGRAM=$2
+A11Y_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+ROOT=$(cd "$A11Y_DIR/../.." && pwd)
+# shellcheck source=../xsession.sh
+source "$A11Y_DIR/../xsession.sh"
+WORK=$XSESSION_WORK
+# Debian's Python, the one Orca and python3-pyatspi are installed for.
+PYTHON=/usr/bin/python3
+
+export LANG=${NOCTURO_ORCA_LOCALE:-C.UTF-8}
+unset LC_ALL LANGUAGE LC_MESSAGES
+if ! locale -a 2>/dev/null | grep -qix "$(sed 's/UTF-8/utf8/I' <<<"$LANG")"; then
+    # A locale the machine has not generated, made for this session alone.
+    mkdir -p "$WORK/locale"
+    localedef -i "${LANG%%.*}" -f UTF-8 "$WORK/locale/$LANG" >"$WORK/localedef.log" 2>&1 \
+        || fail "no $LANG locale to make: $(tail -2 "$WORK/localedef.log")"
+    export LOCPATH="$WORK/locale"
+fi
+
+xsession_start
+xsession_wm
+TRANSCRIPT=$WORK/orca-debug.out
+show_transcript() {
+    echo "--- what Orca said ($LANG, $KIND)"
+    sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)' \{0,1\}\({[^{}]*}\)\{0,1\}$/\1 \2/p" "$TRANSCRIPT" 2>/dev/null \
+        | tee "${NOCTURO_ORCA_TRANSCRIPT:-/dev/null}"
+    [ -z "${NOCTURO_ORCA_TRANSCRIPT:-}" ] || cp "$TRANSCRIPT" "$NOCTURO_ORCA_TRANSCRIPT.debug" 2>/dev/null || true
+}
+at_exit show_transcript
+
+# Accessibility switched on as a desktop does when a screen reader runs.
+for property in IsEnabled ScreenReaderEnabled; do
+    timeout 10 dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" variant:boolean:true \
+        >/dev/null || fail "the accessibility bus did not take $property within 10 s"
+done
+
+# speech-dispatcher, with espeak-ng, at the place Orca looks for it; its
+# sound goes nowhere (libao's null driver), as this session has no sound card.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR/speech-dispatcher"
+printf 'AudioOutputMethod "libao"\nDefaultModule espeak-ng\nDisableAutoSpawn\n' \
+    >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+printf 'default_driver=null\n' >"$HOME/.libao"
+SPEECHD_SOCKET=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
+background "$WORK/speechd.log" speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+    --socket-path "$SPEECHD_SOCKET" --log-dir "$WORK/speechd-logs"
+wait_for 10 "speech-dispatcher opening $SPEECHD_SOCKET" test -S "$SPEECHD_SOCKET"
+
+# Orca's debug file, written through a terminal, line by line (ttylog.py).
+announced ORCA_TTY "$PYTHON" "$A11Y_DIR/ttylog.py" "$TRANSCRIPT" || fail "no terminal for Orca's debug file"
+background "$WORK/orca.log" orca --user-prefs "$WORK/orca-settings" --debug-file "$ORCA_TTY"
+wait_for 30 "Orca starting (its first utterance)" grep -qs "SPEECH OUTPUT" "$TRANSCRIPT"
+
+GAME_PID=""
+case $KIND in
+    qt)
+        (QT_QPA_PLATFORM=xcb exec "$PROGRAM") >"$WORK/game.log" 2>&1 &
+        GAME_PID=$!
+        at_exit stop_process "$GAME_PID"
+        ;;
+    web)
+        announced URL node "$ROOT/web/serve.mjs" "$PROGRAM" 3>&- \
+            || fail "the page server did not start: $(tail -3 "$ANNOUNCE_LOG")"
+        exit 1
+        ;;
+    *) fail "orca.sh qt GAME | web SITE_DIR" ;;
+esac
+
+status=0
+timeout 240 "$PYTHON" "$A11Y_DIR/orca.py" "$TRANSCRIPT" "$ROOT/translations/nocturo_ja.ts" || status=$?
+[ "$status" -ne 124 ] || fail "orca.py did not end within 240 s"
+[ "$status" -eq 0 ] || fail "the game played by ear with Orca (orca.py ended with $status)"
+if [ "$KIND" = qt ]; then
+    wait_for 10 "the game ending after Exit" sh -c "! kill -0 $GAME_PID 2>/dev/null"
+    wait "$GAME_PID" || fail "the game ended with status $? after Exit"
+fi
+echo "orca ($KIND): ok"
