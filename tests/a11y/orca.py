@@ -9,7 +9,7 @@ TRANSCRIPT is Orca's debug file, which holds every utterance Orca sends to
 speech-dispatcher; TS_FILE the game's Japanese Linguist file, where the
 sentences the game says come from under a Japanese locale (English, their
 sources, under any other). Keys and presses go to the X display with
-xdotool. The walk: Tab through the control panel and back to Start (the two
+xdotool. The walk: Tab to Exit and Shift+Tab back to Start (the two
 buttons must sound different in the voice Orca speaks with, by espeak-ng's
 phonemes of what was said on each), Space on Start; then, three times, a press at
 the place Orca told, which must be answered with the hit's word and the
@@ -144,13 +144,14 @@ def main():
     orca = Transcript(transcript_path)
 
     # The window as Orca reads it when it opens, with the focus on Start;
-    # Tab goes to Exit, and again back to Start.
+    # Tab goes to Exit, and Shift+Tab back to Start (a page's Tab goes on
+    # from its last button to the browser's own controls).
     orca.settle("the game's window", 0, "", limit=60)
     buttons = []
-    for _ in range(2):
+    for key in ("Tab", "shift+Tab"):
         mark = orca.mark()
-        xdotool("key", "Tab")
-        buttons.append(orca.settle("the button Tab moved to", mark, "tab"))
+        xdotool("key", key)
+        buttons.append(orca.settle("the button %s moved to" % key, mark, key.split("+")[-1].lower()))
     exit_said, start_said = buttons
     voice = orca.voice or ("ja" if japanese(locale) else "en")
     start_sound, exit_sound = phonemes(start_said, voice), phonemes(exit_said, voice)

@@ -23,15 +23,16 @@ WORK=$XSESSION_WORK
 # Debian's Python, the one Orca and python3-pyatspi are installed for.
 PYTHON=/usr/bin/python3
 
-export LANG=${NOCTURO_ORCA_LOCALE:-C.UTF-8}
+SESSION_LOCALE=${NOCTURO_ORCA_LOCALE:-C.UTF-8}
 unset LC_ALL LANGUAGE LC_MESSAGES
-if ! locale -a 2>/dev/null | grep -qix "$(sed 's/UTF-8/utf8/I' <<<"$LANG")"; then
+if ! locale -a 2>/dev/null | grep -qix "$(sed 's/UTF-8/utf8/I' <<<"$SESSION_LOCALE")"; then
     # A locale the machine has not generated, made for this session alone.
     mkdir -p "$WORK/locale"
-    localedef -i "${LANG%%.*}" -f UTF-8 "$WORK/locale/$LANG" >"$WORK/localedef.log" 2>&1 \
-        || fail "no $LANG locale to make: $(tail -2 "$WORK/localedef.log")"
+    localedef -i "${SESSION_LOCALE%%.*}" -f UTF-8 "$WORK/locale/$SESSION_LOCALE" >"$WORK/localedef.log" 2>&1 \
+        || fail "no $SESSION_LOCALE locale to make: $(tail -2 "$WORK/localedef.log")"
     export LOCPATH="$WORK/locale"
 fi
+export LANG=$SESSION_LOCALE
 
 xsession_start
 xsession_wm
@@ -75,9 +76,20 @@ case $KIND in
         at_exit stop_process "$GAME_PID"
         ;;
     web)
-        announced URL node "$ROOT/web/serve.mjs" "$PROGRAM" 3>&- \
-            || fail "the page server did not start: $(tail -3 "$ANNOUNCE_LOG")"
-        exit 1
+        background "$WORK/serve.log" node "$ROOT/web/serve.mjs" "$PROGRAM"
+        wait_for 10 "the page server printing its address" grep -qs '^http://' "$WORK/serve.log"
+        url=$(head -1 "$WORK/serve.log")
+        # The browser's language is the player's (a Debian Chromium without
+        # its translations otherwise takes English for every locale).
+        language=${LANG%%.*}
+        language=${language//_/-}
+        [ "$language" != C ] && [ "$language" != POSIX ] || language=en-US
+        background "$WORK/chromium.log" chromium --no-sandbox --force-renderer-accessibility \
+            --user-data-dir="$WORK/chromium" --no-first-run --no-default-browser-check --disable-sync \
+            --disable-background-networking --disable-component-update --disable-gpu \
+            --accept-lang="$language" --window-position=40,40 --window-size=$((SCREEN_W - 200)),$((SCREEN_H - 150)) \
+            "$url"
+        GAME_PID=$BG_PID
         ;;
     *) fail "orca.sh qt GAME | web SITE_DIR" ;;
 esac

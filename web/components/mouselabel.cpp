@@ -9,8 +9,6 @@ void MouseLabel::create(const Element &parent, const char *name, const layout::L
 {
     element_.create("div", name, &parent);
     element_.setClass("label", true);
-    // A screen reader hears a label's new text, as desktop labels tell it of theirs.
-    element_.setAttribute("aria-live", "polite");
     applyDesignFont(element_, label.font);
     if (label.text.set)
         element_.setStyle("color", cssColour(label.text.rgb));

@@ -11,6 +11,7 @@
 #include "hitcycle.h"
 #include "layout.h"
 #include "placement.h"
+#include "spoken.h"
 
 TfrmMain *frmMain = nullptr;
 
@@ -36,6 +37,11 @@ rules::Extent outerExtent(const TfrmMain *f)
 rules::Extent targetExtent(const TfrmMain *f)
 {
     return {f->TPaper.width(), f->TPaper.height()};
+}
+
+rules::Position targetPlace(const TfrmMain *f)
+{
+    return {f->TPaper.left(), f->TPaper.top()};
 }
 }  // namespace
 
@@ -80,12 +86,14 @@ void TfrmMain::TPaperMouseDown(void *, MouseButton, unsigned, int, int)
 {
     beep();
     lblGuide.setCaption(rules::kHitCaption);
+    announce(rules::kHitSaid);
     Timer1.setEnabled(true);
 }
 
 void TfrmMain::Timer1Timer(void *)
 {
     PlaceTarget();
+    announce(rules::kMoveSaid, targetPlace(this), outerExtent(this), targetExtent(this));
     Timer1.setEnabled(false);
 }
 
@@ -101,11 +109,13 @@ void TfrmMain::btnStartClick(void *)
     putExitHintBottomRight();
     lblExit.setVisible(true);
     PlaceTarget();
+    announce(rules::kPlaySaid, targetPlace(this), outerExtent(this), targetExtent(this));
 }
 
 void TfrmMain::FormDblClick(void *)
 {
     Panel1.setVisible(true);
+    announce(rules::kPanelSaid);
 }
 
 void TfrmMain::btnExitClick(void *)
