@@ -7,14 +7,14 @@
 
 TRANSCRIPT is Orca's debug file, which holds every utterance Orca sends to
 speech-dispatcher; TS_FILE the game's Japanese Linguist file, where the
-sentences the game says come from under a Japanese locale (English, their
-sources, under any other). Keys and presses go to the X display with
-xdotool. The walk: Tab to Exit and Shift+Tab back to Start (the two
-buttons must sound different in the voice Orca speaks with, by espeak-ng's
-phonemes of what was said on each), Space on Start; then, three times, a press at
+sentences the game says and its buttons' descriptions come from under a
+Japanese locale (English, their sources, under any other). Keys and presses go to the X display with
+xdotool. The walk: Tab until Orca tells Start (by its description), on to
+Exit and Shift+Tab back (the two buttons must sound different in the voice
+Orca speaks with, by espeak-ng's phonemes of what was said on each), Space on Start; then, three times, a press at
 the place Orca told, which must be answered with the hit's word and the
 target's new place; a double-click on bare background, far from the place
-told, which must bring the panel's words; Tab until Orca names Exit, and
+told, which must bring the panel's words; Tab until Orca tells Exit, and
 Space. Whether the game then ends is the caller's to see.
 """
 import os
@@ -31,6 +31,9 @@ SOURCES = {
     "move": "Target %1.",
     "panel": "Control panel shown. Tab to Start or Exit.",
     "place": "%1% from the left, %2% from the top",
+    # The buttons' descriptions in main.ui, which tell Start and Exit apart.
+    "start": "Start the game",
+    "exit": "Exit the game",
 }
 # How long Orca may take to say what a key or press brings.
 LIMIT = 20
@@ -104,10 +107,10 @@ class Transcript:
                 fail("Orca did not say %s within %d s; it said: %s" % (what, limit, self.since(mark)))
             time.sleep(0.1)
 
-    def settle(self, what, mark, key_echo, limit=LIMIT, quiet=1.5):
+    def settle(self, what, mark, key_echo, limit=LIMIT, quiet=1.5, empty=False):
         """What Orca said after the mark, once it has said something besides
         the key's name and then been quiet for a while (a wait for it to be
-        done, not a verdict)."""
+        done, not a verdict); with empty, "" if it says nothing."""
         deadline = time.monotonic() + limit
         while True:
             self.read()
@@ -115,12 +118,50 @@ class Transcript:
             if words and time.monotonic() - self.said[-1][0] >= quiet:
                 return " ".join(text for _, text in words)
             if time.monotonic() > deadline:
+                if empty:
+                    return ""
                 fail("Orca said nothing of %s within %d s; it said: %s" % (what, limit, self.since(mark)))
             time.sleep(0.1)
 
 
+def focused_button(limit):
+    """Waits until a push button of some program has the keyboard focus: the
+    game (or the page, in the browser) is ready for keys. A wait for
+    readiness, as a player waits for the window to open; never a verdict."""
+    import pyatspi
+
+    def focused(acc, depth=0):
+        if acc is None or depth > 30:
+            return False
+        state = acc.getState()
+        if acc.getRole() == pyatspi.ROLE_PUSH_BUTTON and state.contains(pyatspi.STATE_FOCUSED):
+            return True
+        return any(focused(child, depth + 1) for child in acc if state.contains(pyatspi.STATE_SHOWING)
+                   or acc.getRole() in (pyatspi.ROLE_APPLICATION, pyatspi.ROLE_DESKTOP_FRAME))
+
+    deadline = time.monotonic() + limit
+    while not any(focused(app) for app in pyatspi.Registry.getDesktop(0) if app is not None):
+        if time.monotonic() > deadline:
+            fail("no push button had the keyboard focus within %d s" % limit)
+        time.sleep(0.5)
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *[str(a) for a in args]], check=True)
+
+
+def move_to(orca, key, words, presses=6):
+    """Presses the key until Orca says the words (a button's description);
+    returns all Orca said then."""
+    heard = []
+    for _ in range(presses):
+        mark = orca.mark()
+        xdotool("key", key)
+        spoken = orca.settle("the focus after %s" % key, mark, key.split("+")[-1].lower(), limit=8, empty=True)
+        if words in spoken:
+            return spoken
+        heard.append(spoken)
+    fail("%d times %s, and Orca never said %r; it said: %s" % (presses, key, words, heard))
 
 
 def phonemes(text, voice):
@@ -143,22 +184,21 @@ def main():
                                                          capture_output=True, text=True).stdout.split())
     orca = Transcript(transcript_path)
 
-    # The window as Orca reads it when it opens, with the focus on Start;
-    # Tab goes to Exit, and Shift+Tab back to Start (a page's Tab goes on
-    # from its last button to the browser's own controls).
-    orca.settle("the game's window", 0, "", limit=60)
-    buttons = []
-    for key in ("Tab", "shift+Tab"):
-        mark = orca.mark()
-        xdotool("key", key)
-        buttons.append(orca.settle("the button %s moved to" % key, mark, key.split("+")[-1].lower()))
-    exit_said, start_said = buttons
+    # The window as Orca reads it when it opens; then Tab, as often as it
+    # takes, to the button Orca tells as Start, and on to Exit; Shift+Tab
+    # back to Start (a page's Tab goes on from its last button to the
+    # browser's own controls).
+    focused_button(60)
+    orca.settle("the game's window", 0, "", limit=60, quiet=3)
+    start_said = move_to(orca, "Tab", said["start"])
+    exit_said = move_to(orca, "Tab", said["exit"])
     voice = orca.voice or ("ja" if japanese(locale) else "en")
     start_sound, exit_sound = phonemes(start_said, voice), phonemes(exit_said, voice)
     print("Start, as Orca said it: %r; in the voice %s: %s" % (start_said, voice, " ".join(start_sound)))
     print("Exit, as Orca said it: %r; in the voice %s: %s" % (exit_said, voice, " ".join(exit_sound)))
     if start_sound == exit_sound:
         fail("Start and Exit sound the same in the voice %s" % voice)
+    move_to(orca, "shift+Tab", said["start"])
 
     # Start, and the place Orca tells: a press there must hit.
     mark = orca.mark()
@@ -181,9 +221,11 @@ def main():
     if len(set(places)) < 2:
         fail("the target moved %d times and Orca told the same place every time: %s" % (len(places) - 1, places))
 
-    # Bare background, as far from the place told as the field has.
+    # Bare background, as far from the place told as the field has: clear of
+    # the exit hint at the bottom right, and of the top edge, where a browser
+    # in full screen offers its own way out.
     across, down = places[-1]
-    corners = [(97, 3), (3, 3), (3, 55), (50, 3)]
+    corners = [(95, 10), (5, 10), (5, 50), (5, 90), (40, 92)]
     far = max(corners, key=lambda c: (abs(c[0] - across) / 25) ** 2 + (abs(c[1] - down) / 25) ** 2)
     x, y = round(far[0] * screen_w / 100), round(far[1] * screen_h / 100)
     mark = orca.mark()
@@ -192,14 +234,7 @@ def main():
               re.compile(re.escape(said["panel"])))
 
     # Tab to Exit, by what Orca says, and press it.
-    for _ in range(3):
-        mark = orca.mark()
-        xdotool("key", "Tab")
-        if exit_said in orca.settle("the button Tab moved to", mark, "tab"):
-            break
-    else:
-        fail("three Tabs after the panel came back and Orca never named Exit")
+    move_to(orca, "Tab", said["exit"])
     xdotool("key", "space")
-
 
 main()

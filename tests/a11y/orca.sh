@@ -84,6 +84,9 @@ case $KIND in
         language=${LANG%%.*}
         language=${language//_/-}
         [ "$language" != C ] && [ "$language" != POSIX ] || language=en-US
+        # No offer to translate the page, which would take the screen reader's attention first.
+        mkdir -p "$WORK/chromium/Default"
+        echo '{"translate": {"enabled": false}}' >"$WORK/chromium/Default/Preferences"
         background "$WORK/chromium.log" chromium --no-sandbox --force-renderer-accessibility \
             --user-data-dir="$WORK/chromium" --no-first-run --no-default-browser-check --disable-sync \
             --disable-background-networking --disable-component-update --disable-gpu \
