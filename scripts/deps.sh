@@ -8,7 +8,7 @@
 # shellcheck disable=SC2034
 
 # What building and playing the game takes.
-GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+GAME_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev libxcb1-dev
                fonts-ipafont-gothic)
 # What the game merely prefers: Liberation Sans has the metrics of the face it
 # is designed in. Without it the game falls back to another sans face.
@@ -19,12 +19,19 @@ PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential)
 # tests and the benchmark): a real X server, a window manager, xprop to see
 # it ready, and a D-Bus session bus of its own.
 SESSION_PACKAGES=(xvfb openbox x11-utils dbus)
+# What playing by ear takes (tests/a11y/orca.sh): the screen reader a blind
+# player on Debian uses, its speech server and voice (libao's null driver
+# takes the sound), the locale sources a Japanese locale is made from, the
+# accessibility bus, and the keys and presses.
+SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 locales xdotool
+                        at-spi2-core python3-pyatspi)
 # What the tests take on top: the tools that drive and watch the session; the
 # accessibility bus and the client a screen reader uses; the script checkers.
 TEST_PACKAGES=("${SESSION_PACKAGES[@]}" xauth xdotool x11-xserver-utils libx11-dev libxfixes-dev libxi-dev
                qt6-base-private-dev desktop-file-utils appstream lintian file gzip libxdamage-dev
                libxtst-dev libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core
-               python3-pyatspi xserver-xorg-core xserver-xorg-video-dummy "${PACKAGE_PACKAGES[@]}")
+               python3-pyatspi xserver-xorg-core xserver-xorg-video-dummy "${PACKAGE_PACKAGES[@]}"
+               "${SCREEN_READER_PACKAGES[@]}")
 # What building the source package in a clean Debian 12 chroot takes: the
 # chroot builder, and the checker of its result.
 CHROOT_PACKAGES=(pbuilder debootstrap dpkg-dev debhelper lintian)
@@ -42,7 +49,8 @@ WEB_PACKAGES=(cmake make python3 emscripten nodejs fonttools python3-brotli font
 # its own, and once with its window on a private X server with a window
 # manager, watched by xdotool, xprop, xwininfo and XFixes (through Python).
 # Debian's node comes without npm; other builds of node bring it.
-WEB_TEST_PACKAGES=(chromium dbus-daemon xvfb xauth openbox xdotool x11-utils libxfixes3 python3)
+WEB_TEST_PACKAGES=(chromium dbus-daemon xvfb xauth openbox xdotool x11-utils libxfixes3 python3
+                   "${SCREEN_READER_PACKAGES[@]}")
 command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(npm)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

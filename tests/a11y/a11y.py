@@ -102,9 +102,12 @@ def showing(acc):
 
 
 def nodes(acc, depth=0):
+    """The tree, without the announcer: a notification that is the game's
+    voice (orca.sh hears it), not a component of the layout."""
     yield depth, acc
     for child in acc:
-        yield from nodes(child, depth + 1)
+        if child.getRoleName() != "notification":
+            yield from nodes(child, depth + 1)
 
 
 def tree(window):

@@ -161,7 +161,10 @@ def move_to(orca, key, words, presses=6):
         if words in spoken:
             return spoken
         heard.append(spoken)
-    fail("%d times %s, and Orca never said %r; it said: %s" % (presses, key, words, heard))
+    voice = orca.voice or "en"
+    sounds = sorted({" ".join(phonemes(text, voice)) for text in heard if text})
+    fail("%d times %s, and Orca never said %r; it said: %s, which sounds in the voice %s like: %s"
+         % (presses, key, words, heard, voice, " | ".join(sounds)))
 
 
 def phonemes(text, voice):
