@@ -6,6 +6,7 @@
 #include "hitcycle.h"
 #include "layout.h"
 #include "placement.h"
+#include "spoken.h"
 
 TfrmMain *frmMain = nullptr;
 
@@ -28,6 +29,11 @@ rules::Extent outerExtent(const TfrmMain *f)
 rules::Extent targetExtent(const TfrmMain *f)
 {
     return {f->TPaper.width(), f->TPaper.height()};
+}
+
+rules::Position targetPlace(const TfrmMain *f)
+{
+    return {f->TPaper.left(), f->TPaper.top()};
 }
 
 // Whether the target still lies where PlaceTarget could have put it.
@@ -78,12 +84,14 @@ void TfrmMain::TPaperMouseDown(void *, MouseButton, UINT, int, int)
 {
     MessageBeep(MB_OK);
     lblGuide.setCaption(rules::kHitCaption);
+    announce(rules::kHitSaid);
     Timer1.setEnabled(true);
 }
 
 void TfrmMain::Timer1Timer(void *)
 {
     PlaceTarget();
+    announce(rules::kMoveSaid, targetPlace(this), outerExtent(this), targetExtent(this));
     Timer1.setEnabled(false);
 }
 
@@ -99,11 +107,13 @@ void TfrmMain::btnStartClick(void *)
     putExitHintBottomRight();
     lblExit.setVisible(true);
     PlaceTarget();
+    announce(rules::kPlaySaid, targetPlace(this), outerExtent(this), targetExtent(this));
 }
 
 void TfrmMain::FormDblClick(void *)
 {
     Panel1.setVisible(true);
+    announce(rules::kPanelSaid);
 }
 
 void TfrmMain::btnExitClick(void *)
