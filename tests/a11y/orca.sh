@@ -25,7 +25,7 @@ PYTHON=/usr/bin/python3
 
 SESSION_LOCALE=${NOCTURO_ORCA_LOCALE:-C.UTF-8}
 unset LC_ALL LANGUAGE LC_MESSAGES
-if ! locale -a 2>/dev/null | grep -qix "$(sed 's/UTF-8/utf8/I' <<<"$SESSION_LOCALE")"; then
+if ! locale -a 2>/dev/null | grep -qix "${SESSION_LOCALE/UTF-8/utf8}"; then
     # A locale the machine has not generated, made for this session alone.
     mkdir -p "$WORK/locale"
     localedef -i "${SESSION_LOCALE%%.*}" -f UTF-8 "$WORK/locale/$SESSION_LOCALE" >"$WORK/localedef.log" 2>&1 \
