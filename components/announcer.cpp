@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 #include "placewords.h"
 #include "spoken.h"
@@ -45,6 +48,7 @@ void Announcer::announce(const char *sentence, rules::Position target, rules::Ex
 void Announcer::say(const QString &text)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Polite: after what the screen reader is saying, not cutting it off.
     QAccessibleAnnouncementEvent event(window(), text);
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
