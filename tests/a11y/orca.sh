@@ -65,8 +65,18 @@ wait_for 10 "speech-dispatcher opening $SPEECHD_SOCKET" test -S "$SPEECHD_SOCKET
 
 # Orca's debug file, written through a terminal, line by line (ttylog.py).
 announced ORCA_TTY "$PYTHON" "$A11Y_DIR/ttylog.py" "$TRANSCRIPT" || fail "no terminal for Orca's debug file"
+# Orca refuses to start while another Orca of the same user runs, in any
+# session: walks started at the same time (two builds' suites, two
+# checkouts) take turns.
+exec 9>"${TMPDIR:-/tmp}/nocturo-orca-$(id -u).lock"
+flock -w 180 9 || fail "another Orca walk of this user went on for 180 s"
 background "$WORK/orca.log" orca --user-prefs "$WORK/orca-settings" --debug-file "$ORCA_TTY"
-wait_for 30 "Orca starting (its first utterance)" grep -qs "SPEECH OUTPUT" "$TRANSCRIPT"
+ORCA_PID=$BG_PID
+orca_started() {
+    kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended at its start: $(tail -2 "$WORK/orca.log")"
+    grep -qs "SPEECH OUTPUT" "$TRANSCRIPT"
+}
+wait_for 30 "Orca starting (its first utterance)" orca_started
 
 GAME_PID=""
 case $KIND in
