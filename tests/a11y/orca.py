@@ -150,7 +150,7 @@ def xdotool(*args):
     subprocess.run(["xdotool", *[str(a) for a in args]], check=True)
 
 
-def move_to(orca, key, words, presses=6):
+def move_to(orca, key, words, presses=12):
     """Presses the key until Orca says the words (a button's description);
     returns all Orca said then."""
     heard = []
@@ -188,9 +188,9 @@ def main():
     orca = Transcript(transcript_path)
 
     # The window as Orca reads it when it opens; then Tab, as often as it
-    # takes, to the button Orca tells as Start, and on to Exit; Shift+Tab
-    # back to Start (a page's Tab goes on from its last button to the
-    # browser's own controls).
+    # takes, to the button Orca tells as Start (in a browser, round its own
+    # controls too: where Tab starts in the page after Orca has read it
+    # varies), and on to Exit; Shift+Tab back to Start.
     focused_button(60)
     orca.settle("the game's window", 0, "", limit=60, quiet=3)
     start_said = move_to(orca, "Tab", said["start"])

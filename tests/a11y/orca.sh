@@ -97,7 +97,8 @@ case $KIND in
         # No offer to translate the page, which would take the screen reader's attention first.
         mkdir -p "$WORK/chromium/Default"
         echo '{"translate": {"enabled": false}}' >"$WORK/chromium/Default/Preferences"
-        background "$WORK/chromium.log" chromium --no-sandbox --force-renderer-accessibility \
+        # --test-type: no bar above the page about --no-sandbox, which root needs.
+        background "$WORK/chromium.log" chromium --no-sandbox --test-type --force-renderer-accessibility \
             --user-data-dir="$WORK/chromium" --no-first-run --no-default-browser-check --disable-sync \
             --disable-background-networking --disable-component-update --disable-gpu \
             --accept-lang="$language" --window-position=40,40 --window-size=$((SCREEN_W - 200)),$((SCREEN_H - 150)) \
