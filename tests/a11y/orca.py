@@ -60,7 +60,10 @@ def sentences(ts_file, locale):
 
 class Transcript:
     """Orca's utterances, read from its debug file as it writes it."""
+    # Orca 43 writes "SPEECH OUTPUT: 'text'{'established': False}"; another
+    # version may write something else after the text, or nothing.
     UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{[^{}]*\})?\s*$")
+    ANY_UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'")
 
     def __init__(self, path):
         self.path = path
@@ -79,7 +82,7 @@ class Transcript:
         end = chunk.rfind("\n") + 1
         self.offset += len(chunk[:end].encode("utf-8", errors="replace"))
         for line in chunk[:end].splitlines():
-            m = self.UTTERANCE.search(line)
+            m = self.UTTERANCE.search(line) or self.ANY_UTTERANCE.search(line)
             if m:
                 self.said.append((time.monotonic(), m.group(1).strip()))
             # The language Orca hands speech-dispatcher: "SD rate ..., language en-us".
