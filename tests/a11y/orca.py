@@ -9,9 +9,9 @@ TRANSCRIPT is Orca's debug file, which holds every utterance Orca sends to
 speech-dispatcher; TS_FILE the game's Japanese Linguist file, where the
 sentences the game says and its buttons' descriptions come from under a
 Japanese locale (English, their sources, under any other). Keys and presses go to the X display with
-xdotool. The walk: Tab until Orca tells Start (by its description), on to
-Exit and Shift+Tab back (the two buttons must sound different in the voice
-Orca speaks with, by espeak-ng's phonemes of what was said on each), Space on Start; then, three times, a press at
+xdotool. The walk: Tab until Orca tells Start or Exit (by its description),
+on to the other and to Start (the two buttons must sound different in the
+voice Orca speaks with, by espeak-ng's phonemes of what was said on each), Space on Start; then, three times, a press at
 the place Orca told, which must be answered with the hit's word and the
 target's new place; a double-click on bare background, far from the place
 told, which must bring the panel's words; Tab until Orca tells Exit, and
@@ -153,21 +153,22 @@ def xdotool(*args):
     subprocess.run(["xdotool", *[str(a) for a in args]], check=True)
 
 
-def move_to(orca, key, words, presses=12):
-    """Presses the key until Orca says the words (a button's description);
-    returns all Orca said then."""
+def move_to(orca, key, *words, presses=12):
+    """Presses the key until Orca says one of the words (a button's
+    description); returns those words and all Orca said then."""
     heard = []
     for _ in range(presses):
         mark = orca.mark()
         xdotool("key", key)
         spoken = orca.settle("the focus after %s" % key, mark, key.split("+")[-1].lower(), limit=8, empty=True)
-        if words in spoken:
-            return spoken
+        for w in words:
+            if w in spoken:
+                return w, spoken
         heard.append(spoken)
     voice = orca.voice or "en"
     sounds = sorted({" ".join(phonemes(text, voice)) for text in heard if text})
-    fail("%d times %s, and Orca never said %r; it said: %s, which sounds in the voice %s like: %s"
-         % (presses, key, words, heard, voice, " | ".join(sounds)))
+    fail("%d times %s, and Orca never said %s; it said: %s, which sounds in the voice %s like: %s"
+         % (presses, key, " or ".join(map(repr, words)), heard, voice, " | ".join(sounds)))
 
 
 def phonemes(text, voice):
@@ -191,20 +192,27 @@ def main():
     orca = Transcript(transcript_path)
 
     # The window as Orca reads it when it opens; then Tab, as often as it
-    # takes, to the button Orca tells as Start (in a browser, round its own
-    # controls too: where Tab starts in the page after Orca has read it
-    # varies), and on to Exit; Shift+Tab back to Start.
+    # takes, to a button Orca tells as Start or Exit, and on to the other
+    # one; then to Start.
     focused_button(60)
     orca.settle("the game's window", 0, "", limit=60, quiet=3)
-    start_said = move_to(orca, "Tab", said["start"])
-    exit_said = move_to(orca, "Tab", said["exit"])
+    found, spoken = move_to(orca, "Tab", said["start"], said["exit"])
+    if found == said["start"]:
+        start_said = spoken
+        exit_said = move_to(orca, "Tab", said["exit"])[1]
+    else:
+        # Where Tab starts in a page can lie past Start, round the browser's
+        # controls too: Exit comes first, and Start lies before it.
+        exit_said = spoken
+        start_said = move_to(orca, "shift+Tab", said["start"])[1]
     voice = orca.voice or ("ja" if japanese(locale) else "en")
     start_sound, exit_sound = phonemes(start_said, voice), phonemes(exit_said, voice)
     print("Start, as Orca said it: %r; in the voice %s: %s" % (start_said, voice, " ".join(start_sound)))
     print("Exit, as Orca said it: %r; in the voice %s: %s" % (exit_said, voice, " ".join(exit_sound)))
     if start_sound == exit_sound:
         fail("Start and Exit sound the same in the voice %s" % voice)
-    move_to(orca, "shift+Tab", said["start"])
+    if found == said["start"]:
+        move_to(orca, "shift+Tab", said["start"])
 
     # Start, and the place Orca tells: a press there must hit.
     mark = orca.mark()
