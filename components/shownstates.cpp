@@ -5,7 +5,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QWidget>
+
+#include "mouselabel.h"
 
 void ShownStates::install()
 {
@@ -18,12 +19,11 @@ void ShownStates::install()
 
 bool ShownStates::eventFilter(QObject *watched, QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() && QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.invisible = true;
-        QAccessibleStateChangeEvent change(watched, changed);
-        QAccessible::updateAccessibility(&change);
+    // Qt sends the show event before it tells screen readers the label is
+    // showing, so that news comes from the new object.
+    if (event->type() == QEvent::Show && QAccessible::isActive() && qobject_cast<MouseLabel *>(watched)) {
+        if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(watched))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
     }
     return false;
 }

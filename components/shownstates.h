@@ -4,12 +4,13 @@
 
 #include <QObject>
 
-// Tells screen readers that a widget has become visible or invisible, each
-// time it shows or hides. Qt tells them only that it is showing or not, and
-// a screen reader that read the window before (Orca keeps each object's
-// states from then on) goes on taking the labels hidden at start-up for
-// invisible: the exit hint and the guide label would never be read in play.
-// Watches every widget of the application; installed once, at start-up.
+// Lets a screen reader see a label that shows after it was hidden. Qt tells
+// a screen reader only that such a label is now showing, never that it has
+// become visible, and Orca keeps the states it read of each object: a label
+// hidden when Orca read the window (the exit hint and the guide label,
+// before Start) stayed invisible to it for the rest of the run. So each
+// label that shows is a new accessible object, which a screen reader reads
+// afresh. Watches the application's labels; installed once, at start-up.
 class ShownStates : public QObject
 {
     Q_OBJECT

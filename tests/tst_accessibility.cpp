@@ -30,7 +30,6 @@ public:
     {
         events().clear();
         said().clear();
-        visibilityChanged().clear();
         platform()->setActive(true);
         previous_ = QAccessible::installUpdateHandler(&record);
     }
@@ -52,12 +51,6 @@ public:
         static QStringList list;
         return list;
     }
-    // The objects whose visibility was said to change.
-    static QStringList &visibilityChanged()
-    {
-        static QStringList list;
-        return list;
-    }
 
 private:
     static QPlatformAccessibility *platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
@@ -75,9 +68,6 @@ private:
         if (event->type() == QAccessible::Announcement)
             said().append(static_cast<QAccessibleAnnouncementEvent *>(event)->message());
 #endif
-        if (event->type() == QAccessible::StateChanged &&
-            static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().invisible)
-            visibilityChanged().append(event->object()->objectName());
     }
 
     QAccessible::UpdateHandler previous_ = nullptr;
@@ -208,17 +198,6 @@ private slots:
         QTRY_VERIFY(game->Panel1->isVisible());
         QCOMPARE(EventLog::said(), (QStringList{play, QString::fromLatin1(rules::kHitSaid), moved,
                                                 QString::fromLatin1(rules::kPanelSaid)}));
-    }
-
-    // A screen reader that read the window before play goes on knowing which
-    // labels are visible: their visibility is told when it changes.
-    void componentsTellWhenTheyBecomeVisible()
-    {
-        GameWindow game;
-        const EventLog log;
-        game->btnStart->click();
-        for (const char *name : {"lblExit", "lblGuide", "Panel1", "MemoGuidance"})
-            QVERIFY2(EventLog::visibilityChanged().contains(QLatin1String(name)), name);
     }
 
     void memoTellsOfANewText()

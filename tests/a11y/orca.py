@@ -3,19 +3,22 @@
 # Copyright 2026 The Nocturo developers
 """Plays the game by ear, with nothing but what Orca says, as a blind player.
 
-    orca.py TRANSCRIPT TS_FILE
+    orca.py TRANSCRIPT TS_FILE LAYOUT [qt|web]
 
 TRANSCRIPT is Orca's debug file, which holds every utterance Orca sends to
 speech-dispatcher; TS_FILE the game's Japanese Linguist file, where the
 sentences the game says and its buttons' descriptions come from under a
-Japanese locale (English, their sources, under any other). Keys and presses go to the X display with
+Japanese locale (English, their sources, under any other); LAYOUT the
+game's main.ui, for the exit hint's text. Keys and presses go to the X display with
 xdotool. The walk: Tab until Orca tells Start or Exit (by its description),
 on to the other and to Start (the two buttons must sound different in the
 voice Orca speaks with, by espeak-ng's phonemes of what was said on each), Space on Start; then, three times, a press at
 the place Orca told, which must be answered with the hit's word and the
 target's new place; a double-click on bare background, far from the place
 told, which must bring the panel's words; Tab until Orca tells Exit, and
-Space. Whether the game then ends is the caller's to see.
+Space. In the Linux build the player also has Orca read the whole window
+(flat review, KP_Add twice) on Start and again in play mode, where the exit
+hint, hidden at the first reading, must now be read. Whether the game then ends is the caller's to see.
 """
 import os
 import re
@@ -23,6 +26,10 @@ import subprocess
 import sys
 import time
 import xml.etree.ElementTree as ElementTree
+
+# The layout as the other builds read it: the project's one reader of main.ui.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from layout import Layout  # noqa: E402
 
 # What the game says, as rules/spoken.h has it in English.
 SOURCES = {
@@ -183,8 +190,17 @@ def place_pattern(said, sentence):
     return re.compile(re.escape(said[sentence]).replace("%1", place, 1))
 
 
+def read_window(orca):
+    """Orca's flat review of the whole window (KP_Add twice, its default
+    desktop keys): all it said."""
+    mark = orca.mark()
+    xdotool("key", "--delay", 100, "KP_Add", "KP_Add")
+    return orca.settle("the window read whole", mark, "plus")
+
+
 def main():
-    transcript_path, ts_file = sys.argv[1], sys.argv[2]
+    transcript_path, ts_file, layout_path, kind = sys.argv[1:5]
+    exit_hint = next(w for w in Layout(layout_path).widgets if w.name == "lblExit").text("caption")
     locale = os.environ.get("LC_ALL") or os.environ.get("LANG") or "C"
     said = sentences(ts_file, locale)
     screen_w, screen_h = (int(v) for v in subprocess.run(["xdotool", "getdisplaygeometry"], check=True,
@@ -213,6 +229,8 @@ def main():
         fail("Start and Exit sound the same in the voice %s" % voice)
     if found == said["start"]:
         move_to(orca, "shift+Tab", said["start"])
+    if kind == "qt":
+        read_window(orca)
 
     # Start, and the place Orca tells: a press there must hit.
     mark = orca.mark()
@@ -234,6 +252,10 @@ def main():
     print("places told: %s" % ", ".join("%d%% %d%%" % p for p in places))
     if len(set(places)) < 2:
         fail("the target moved %d times and Orca told the same place every time: %s" % (len(places) - 1, places))
+
+    # The exit hint, hidden when the window was read before Start, is read now.
+    if kind == "qt" and exit_hint not in read_window(orca):
+        fail("Orca did not read the exit hint %r in play mode, having read the window before Start" % exit_hint)
 
     # Bare background, as far from the place told as the field has: clear of
     # the exit hint at the bottom right, and of the top edge, where a browser

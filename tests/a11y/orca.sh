@@ -109,7 +109,8 @@ case $KIND in
 esac
 
 status=0
-timeout 240 "$PYTHON" "$A11Y_DIR/orca.py" "$TRANSCRIPT" "$ROOT/translations/nocturo_ja.ts" || status=$?
+timeout 240 "$PYTHON" "$A11Y_DIR/orca.py" "$TRANSCRIPT" "$ROOT/translations/nocturo_ja.ts" "$ROOT/main/main.ui" \
+    "$KIND" || status=$?
 [ "$status" -ne 124 ] || fail "orca.py did not end within 240 s"
 [ "$status" -eq 0 ] || fail "the game played by ear with Orca (orca.py ended with $status)"
 if [ "$KIND" = qt ]; then
