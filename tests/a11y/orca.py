@@ -184,10 +184,17 @@ def phonemes(text, voice):
                           text=True).stdout.split()
 
 
+def utterance(body):
+    """An utterance that is the sentence, with at most the one word a screen
+    reader puts first ("notification"): "Target ..." must not match the
+    "Playing. Target ..." said before it."""
+    return re.compile(r"^(?:\w+ )?" + body + r"$")
+
+
 def place_pattern(said, sentence):
     """The sentence with the place told in it, its two figures captured."""
     place = re.escape(said["place"]).replace("%1", "([0-9]+)", 1).replace("%2", "([0-9]+)", 1)
-    return re.compile(re.escape(said[sentence]).replace("%1", place, 1))
+    return utterance(re.escape(said[sentence]).replace("%1", place, 1))
 
 
 def read_window(orca):
@@ -237,7 +244,7 @@ def main():
     xdotool("key", "space")
     m = orca.wait("where the target is after Start", mark, place_pattern(said, "play"))
     places = []
-    hit = re.compile(re.escape(said["hit"]))
+    hit = utterance(re.escape(said["hit"]))
     moved = place_pattern(said, "move")
     for round_ in range(3):
         across, down = int(m.group(1)), int(m.group(2))
@@ -267,7 +274,7 @@ def main():
     mark = orca.mark()
     xdotool("mousemove", x, y, "click", "--repeat", 2, "--delay", 60, 1)
     orca.wait("that the panel is back after a double-click at %d %d" % (x, y), mark,
-              re.compile(re.escape(said["panel"])))
+              utterance(re.escape(said["panel"])))
 
     # Tab to Exit, by what Orca says, and press it.
     move_to(orca, "Tab", said["exit"])
