@@ -5,6 +5,7 @@
 #include "hitcycle.h"
 #include "placement.h"
 #include "playfield.h"
+#include "spoken.h"
 
 TfrmMain *frmMain = nullptr;
 
@@ -18,6 +19,11 @@ rules::Extent outerExtent(const TfrmMain *f)
 rules::Extent targetExtent(const TfrmMain *f)
 {
     return {f->TPaper->width(), f->TPaper->height()};
+}
+
+rules::Position targetPlace(const TfrmMain *f)
+{
+    return {f->TPaper->left(), f->TPaper->top()};
 }
 }  // namespace
 
@@ -46,12 +52,14 @@ void TfrmMain::TPaperMouseDown(TObject *, TMouseButton, TShiftState, int, int)
 {
     beep();
     lblGuide->setCaption(rules::kHitCaption);
+    announce(rules::kHitSaid);
     Timer1->setEnabled(true);
 }
 
 void TfrmMain::Timer1Timer(TObject *)
 {
     PlaceTarget();
+    announce(rules::kMoveSaid, targetPlace(this), outerExtent(this), targetExtent(this));
     Timer1->setEnabled(false);
 }
 
@@ -67,11 +75,13 @@ void TfrmMain::btnStartClick(TObject *)
     putExitHintBottomRight();
     lblExit->setVisible(true);
     PlaceTarget();
+    announce(rules::kPlaySaid, targetPlace(this), outerExtent(this), targetExtent(this));
 }
 
 void TfrmMain::FormDblClick(TObject *)
 {
     Panel1->setVisible(true);
+    announce(rules::kPanelSaid);
 }
 
 void TfrmMain::btnExitClick(TObject *)
@@ -108,6 +118,6 @@ void TfrmMain::followScreen()
     coverScreen();
     putExitHintBottomRight();
     // A target the new size cut off is placed anew; the timer goes on as it was.
-    if (!rules::withinPlacementRange({TPaper->left(), TPaper->top()}, outerExtent(this), targetExtent(this)))
+    if (!rules::withinPlacementRange(targetPlace(this), outerExtent(this), targetExtent(this)))
         PlaceTarget();
 }

@@ -8,8 +8,8 @@
 # shellcheck disable=SC2034
 
 # What building and playing the game takes.
-GAME_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-               libxcb-xkb-dev libcanberra-dev fonts-ipafont-gothic)
+GAME_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
+               libxcb1-dev libxcb-xkb-dev libcanberra-dev fonts-ipafont-gothic)
 # What the game merely prefers: Liberation Sans has the metrics of the face it
 # is designed in. Without it the game falls back to another sans face. And
 # libcanberra's way to the sound server (PulseAudio, or PipeWire's), without
@@ -26,13 +26,19 @@ SESSION_PACKAGES=(xvfb openbox x11-utils dbus)
 # and GNOME's window manager.
 SOUND_TEST_PACKAGES=(pulseaudio pulseaudio-utils libcanberra-pulse gnome-session-canberra
                      sound-theme-freedesktop xsettingsd mutter)
+# What playing by ear takes (tests/a11y/orca.sh): the screen reader a blind
+# player on Debian uses, its speech server and voice (libao's null driver
+# takes the sound), the locale sources a Japanese locale is made from, the
+# accessibility bus, and the keys and presses.
+SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 locales xdotool
+                        at-spi2-core python3-pyatspi)
 # What the tests take on top: the tools that drive and watch the session; the
 # accessibility bus and the client a screen reader uses; the script checkers.
 TEST_PACKAGES=("${SESSION_PACKAGES[@]}" xauth xdotool x11-xserver-utils libx11-dev libxfixes-dev libxi-dev
                qt6-base-private-dev desktop-file-utils appstream flatpak-builder lintian file gzip libxdamage-dev
                libxtst-dev libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi xserver-xorg-core xserver-xorg-video-dummy "${PACKAGE_PACKAGES[@]}"
-               "${SOUND_TEST_PACKAGES[@]}")
+               "${SOUND_TEST_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}")
 # What building the source package in a clean Debian 12 chroot takes: the
 # chroot builder, and the checker of its result.
 CHROOT_PACKAGES=(pbuilder debootstrap dpkg-dev debhelper lintian)
@@ -57,7 +63,8 @@ WEB_PACKAGES=(cmake ninja-build python3 emscripten nodejs node-terser fonttools 
 # manager, watched by xdotool, xprop, xwininfo and XFixes (through Python).
 # The guide label's Arial is measured in its metric twin, Liberation Sans.
 # Debian's node comes without npm; other builds of node bring it.
-WEB_TEST_PACKAGES=(chromium dbus-daemon xvfb xauth openbox xdotool x11-utils libxfixes3 python3 fonts-liberation2)
+WEB_TEST_PACKAGES=(chromium dbus-daemon xvfb xauth openbox xdotool x11-utils libxfixes3 python3 fonts-liberation2
+                   "${SCREEN_READER_PACKAGES[@]}")
 command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(npm)
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

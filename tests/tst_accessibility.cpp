@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Nocturo developers
 #include <QAccessible>
+#include <QLocale>
 #include <QTest>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 #include "gamewindow.h"
+#include "placewords.h"
+#include "spoken.h"
+#include "translations.h"
 
 namespace {
 QAccessibleInterface *accessible(QObject *object)
@@ -22,6 +29,7 @@ public:
     EventLog()
     {
         events().clear();
+        said().clear();
         platform()->setActive(true);
         previous_ = QAccessible::installUpdateHandler(&record);
     }
@@ -36,6 +44,13 @@ public:
         static QList<QPair<QAccessible::Event, QString>> list;
         return list;
     }
+    // What a screen reader was told to say: a notification shown with its
+    // name, or (Qt 6.8 on) an announcement.
+    static QStringList &said()
+    {
+        static QStringList list;
+        return list;
+    }
 
 private:
     static QPlatformAccessibility *platform() { return QGuiApplicationPrivate::platformIntegration()->accessibility(); }
@@ -46,6 +61,13 @@ private:
                                  ? static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted()
                                  : QString();
         events().append({event->type(), text});
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
+            said().append(iface->text(QAccessible::Name));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            said().append(static_cast<QAccessibleAnnouncementEvent *>(event)->message());
+#endif
     }
 
     QAccessible::UpdateHandler previous_ = nullptr;
@@ -155,6 +177,29 @@ private slots:
                  QRect(memo->mapToGlobal(first.topLeft()), first.size()));
     }
 
+    // The game says what a player who cannot see needs: where the target is
+    // when play begins and after each move, each hit, the panel's return.
+    void theGameSaysWhatHappens()
+    {
+        GameWindow game;
+        const EventLog log;
+        const auto place = [&](const char *sentence) {
+            return QString::fromStdString(rules::placeWords(
+                sentence, rules::kPlaceWords, {game.targetPos().x(), game.targetPos().y()},
+                {game->outerWidth(), game->outerHeight()}, {game->TPaper->width(), game->TPaper->height()}));
+        };
+        game->btnStart->click();
+        const QString play = place(rules::kPlaySaid);
+        QVERIFY2(play.contains(QStringLiteral("% from the left, ")), qPrintable(play));
+        clickAt(game.window.get(), game.onTarget());
+        QTRY_VERIFY(game->lblGuide->text() == kWaitingCaption);
+        const QString moved = place(rules::kMoveSaid);
+        doubleClickAt(game.window.get(), QPoint(game->width() - 4, 4));
+        QTRY_VERIFY(game->Panel1->isVisible());
+        QCOMPARE(EventLog::said(), (QStringList{play, QString::fromLatin1(rules::kHitSaid), moved,
+                                                QString::fromLatin1(rules::kPanelSaid)}));
+    }
+
     void memoTellsOfANewText()
     {
         GameWindow game;
@@ -166,5 +211,34 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccessibility)
+// What is only spoken, in Japanese under a Japanese locale: its own run, as
+// the translation stays installed for the program's life.
+class TestSpokenLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void descriptionsAreInThePlayersLanguage()
+    {
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+        installTranslations();
+        GameWindow game;
+        const QString start = accessible(game->btnStart)->text(QAccessible::Description);
+        const QString exit = accessible(game->btnExit)->text(QAccessible::Description);
+        QCOMPARE(start, QStringLiteral("ゲームを はじめる"));
+        QVERIFY(exit != start && !exit.isEmpty());
+        // The names the screen shows stay the design's.
+        QCOMPARE(accessible(game->btnStart)->text(QAccessible::Name), QStringLiteral("開始"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestAccessibility accessibility;
+    int status = QTest::qExec(&accessibility, argc, argv);
+    TestSpokenLanguage language;
+    status |= QTest::qExec(&language, argc, argv);
+    return status;
+}
 #include "tst_accessibility.moc"

@@ -11,6 +11,7 @@
 #include "startup.h"
 #include "startupguard.h"
 #include "systembeep.h"
+#include "translations.h"
 #include "resourceguard.h"
 #include "mapguard.h"
 #include "windowloss.h"
@@ -68,6 +69,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.nocturo.Nocturo"));
     installFontSubstitutes();
     installAccessibleInterfaces();
+    installTranslations();
 
     TfrmMain window;
     frmMain = &window;

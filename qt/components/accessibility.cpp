@@ -5,9 +5,11 @@
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 
+#include "announcer.h"
 #include "formwindow.h"
 #include "hatchedshape.h"
 #include "memo.h"
+#include "shownstates.h"
 #include "windowedpanel.h"
 
 namespace {
@@ -102,12 +104,14 @@ QAccessibleInterface *componentInterface(const QString &className, QObject *obje
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (is(className, Memo::staticMetaObject))
         return new MemoAccessible(static_cast<Memo *>(widget));
+    if (is(className, Announcer::staticMetaObject))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 }  // namespace
 
 void installAccessibleInterfaces()
 {
-    static const bool installed = (QAccessible::installFactory(&componentInterface), true);
+    static const bool installed = (QAccessible::installFactory(&componentInterface), ShownStates::install(), true);
     (void)installed;
 }

@@ -14,6 +14,8 @@
 //   HatchedShape   a graphic: the target is hit with the pointer, so it offers
 //                  no command that would hit it
 //   Memo           a read-only, multi-line text box whose lines can be read
+//   Announcer      a notification, presented when it shows
 // Their names and descriptions are the layout's (accessibleName,
-// accessibleDescription). Installed once, before the first window is built.
+// accessibleDescription). Installed once, before the first window is built,
+// together with ShownStates.
 void installAccessibleInterfaces();

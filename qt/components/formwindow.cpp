@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "announcer.h"
 #include "designfonts.h"
 #include "picture.h"
 
@@ -221,4 +222,21 @@ bool FormWindow::event(QEvent *event)
 void FormWindow::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), color());
+}
+
+void FormWindow::announce(const char *sentence)
+{
+    announcer()->announce(sentence);
+}
+
+void FormWindow::announce(const char *sentence, rules::Position target, rules::Extent outer, rules::Extent size)
+{
+    announcer()->announce(sentence, target, outer, size);
+}
+
+Announcer *FormWindow::announcer()
+{
+    if (!announcer_)
+        announcer_ = new Announcer(this);
+    return announcer_;
 }

@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 
+#include "placement.h"
+
+class Announcer;
 class DesignFonts;
 class QScreen;
 
@@ -79,6 +82,11 @@ public:
     // window for the screen's density itself, so it stays as it is.
     int scaled(int designPixels) const { return designPixels; }
 
+    // Says the sentence (one of rules/spoken.h) to the player's screen
+    // reader, in the player's language; with the target's place put in.
+    void announce(const char *sentence);
+    void announce(const char *sentence, rules::Position target, rules::Extent outer, rules::Extent size);
+
     // A left double-click on the window's own surface: the elements on it
     // (target, labels, panel) keep theirs.
     std::function<void()> OnDblClick;
@@ -104,5 +112,8 @@ private:
     QColor color_;
     QString iconFile_;
     QMetaObject::Connection screenWatch_;
+    // Made with the first announcement, after the layout's components.
+    Announcer *announcer();
+    Announcer *announcer_ = nullptr;
     std::unique_ptr<DesignFonts> designFonts_;
 };

@@ -107,9 +107,12 @@ def showing(acc):
 
 
 def nodes(acc, depth=0):
+    """The tree, without the announcer: a notification that is the game's
+    voice (orca.sh hears it), not a component of the layout."""
     yield depth, acc
     for child in acc:
-        yield from nodes(child, depth + 1)
+        if child.getRoleName() != "notification":
+            yield from nodes(child, depth + 1)
 
 
 def tree(window):
@@ -228,9 +231,20 @@ def main():
 
     # Qt 6.4 sends the object itself as the event's data, not its new name:
     # the listener reads the name from the object, as a screen reader does.
+    # A label that shows is a new object (so that a screen reader reads its
+    # states afresh): a name given just before it shows comes from the old
+    # one, which is gone by then, and the new one tells that it is showing.
     changes = []
-    pyatspi.Registry.registerEventListener(
-        lambda e: changes.append((e.source.getRoleName(), e.source.name)), "object:property-change:accessible-name")
+
+    def heard(event):
+        try:
+            if event.type.startswith("object:property-change") or event.detail1 == 1:
+                changes.append((event.source.getRoleName(), event.source.name))
+        except GLib.GError:
+            pass
+
+    for kind in ("object:property-change:accessible-name", "object:state-changed:showing"):
+        pyatspi.Registry.registerEventListener(heard, kind)
 
     window = wait_for(30, "the game's window in the accessibility tree", lambda: game_window(pid))
     check_tree("setup", window, layout, everything - {"lblGuide", "lblExit"})
@@ -242,8 +256,8 @@ def main():
     wait_for(5, "the window covering the screen after Start",
              lambda: extents(window) == (0, 0) + screen and find(window, "label", PLAY_NAMES["lblGuide"]))
     check_tree("play", window, play, {"frmMain", "TPaper", "lblGuide", "lblExit"})
-    # The listener hears a change of the label's name as soon as play places the target.
-    wait_for(3, "a name change to %r reaching the listener" % PLAY_NAMES["lblGuide"],
+    # The listener hears of the label with its new name as soon as play places the target.
+    wait_for(3, "the label showing with the name %r reaching the listener" % PLAY_NAMES["lblGuide"],
              lambda: ("label", PLAY_NAMES["lblGuide"]) in changes)
 
     # The target where the tree says it is, hit by the pointer: "Hit!".

@@ -4,8 +4,9 @@
 #
 # The Windows build under Wine, read as accessibility tools read it without
 # the program's help: by its window texts. The probe wintexts.exe, built
-# beside nocturo.exe, runs in the game's Wine prefix in setup and in play
-# mode; the game is then ended as a player ends it. Arguments as for the
+# beside nocturo.exe, runs in the game's Wine prefix in setup, in play mode
+# (the target's place announced) and with the panel back (its return
+# announced); the game is then ended as a player ends it. Arguments as for the
 # end-to-end scripts; NOCTURO_E2E_GAME is the nocturo.exe.
 source "$(dirname "$0")/../e2e/session.sh"
 
@@ -24,6 +25,7 @@ press_button START
 expect_full_screen "start"
 probe play
 show_panel
+probe panel
 press_exit
 expect_nothing_written
 echo "windows a11y: ok"

@@ -6,8 +6,11 @@
 // the system's proxies name a window by). Waits for the game's window, prints
 // its tree of child windows with their classes and texts, and checks that the
 // panel's text is the layout's name for it, the memo's text its lines, the
-// buttons' their captions and the window's the layout's caption.
-//   wintexts.exe [TITLE]   TITLE heads the printed tree
+// buttons' their captions and the window's the layout's caption; and that
+// the game's last announcement is the text of its announcer, a hidden static
+// window (in an English prefix: the sentences' English sources).
+//   wintexts.exe [TITLE]   TITLE heads the printed tree; "play" expects the
+//                          target's place announced, "panel" the panel's return
 // Exit status 0 when every text is there, 1 when one is not, 2 without a window.
 #include <windows.h>
 #include <fcntl.h>
@@ -17,6 +20,7 @@
 #include <string>
 
 #include "layout.h"
+#include "spoken.h"
 
 namespace {
 std::wstring textOf(HWND hwnd)
@@ -72,6 +76,39 @@ BOOL CALLBACK match(HWND hwnd, LPARAM lParam)
     return !search->found;
 }
 
+// The text of the first child window of that class.
+std::wstring childText(HWND window, const wchar_t *className)
+{
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (classOf(child) == className)
+            return textOf(child);
+    return L"(none)";
+}
+
+std::wstring wide(const char *text)
+{
+    std::wstring out(MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), int(out.size()));
+    out.resize(out.size() - 1);
+    return out;
+}
+
+// Whether the announcer's text is the sentence, its place (a "%1") told.
+bool announced(HWND window, const char *sentence)
+{
+    const std::wstring text = childText(window, L"Static"), pattern = wide(sentence);
+    const std::wstring::size_type mark = pattern.find(L"%1");
+    const bool ok = mark == std::wstring::npos
+        ? text == pattern
+        : text.size() > pattern.size() && text.compare(0, mark, pattern, 0, mark) == 0
+            && text.compare(text.size() - (pattern.size() - mark - 2), std::wstring::npos, pattern, mark + 2,
+                            std::wstring::npos) == 0
+            && text.find(L"% from the left, ") != std::wstring::npos;
+    if (!ok)
+        std::printf("FAIL: the announcer says '%s', not '%s'\n", printable(text).c_str(), sentence);
+    return ok;
+}
+
 // Whether a child window of that class carries that text; says so if not.
 bool hasChild(HWND window, const wchar_t *className, const wchar_t *text)
 {
@@ -107,6 +144,11 @@ int wmain(int argc, wchar_t *argv[])
     ok &= hasChild(window, L"TMemo", layout::MemoGuidance.text);
     ok &= hasChild(window, L"Button", layout::btnStart.caption);
     ok &= hasChild(window, L"Button", layout::btnExit.caption);
+    const std::wstring mode = argc > 1 ? argv[1] : L"";
+    if (mode == L"play")
+        ok &= announced(window, rules::kPlaySaid);
+    else if (mode == L"panel")
+        ok &= announced(window, rules::kPanelSaid);
     std::fflush(stdout);
     return ok ? 0 : 1;
 }

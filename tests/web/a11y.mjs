@@ -3,8 +3,9 @@
 //
 // What a screen reader finds, read from Chromium's accessibility tree: the
 // window "Nocturo", the panel a group with its labels and buttons, the memo
-// a disabled text field that reads its lines, the target and the others
-// named as main.ui names them, and the guide label's "Hit!" in a live region.
+// a read-only text field that reads its lines, the target and the others
+// named as main.ui names them; what the game says (the target's place,
+// "Hit!") in the page's one live region, and no label a live region.
 import { run, check, RULES } from './session.mjs';
 
 // The tree as a list of nodes with their ancestors' roles.
@@ -50,8 +51,8 @@ await run([
             `the panel's label "${text}" is not readable`);
     const memo = s.layout.MemoGuidance;
     const box = all.find((n) => n.role === 'textbox' && n.name === memo.accessibleName);
-    check(box && box.disabled && box.value === memo.text,
-          `the instructions are no disabled text field named "${memo.accessibleName}" that reads the layout's lines`);
+    check(box && box.readonly && box.value === memo.text,
+          `the instructions are no read-only text field named "${memo.accessibleName}" that reads the layout's lines`);
     check(s.layout.Panel1.accessibleName === '' ||
           all.some((n) => n.role === 'group' && n.name === s.layout.Panel1.accessibleName),
           `the panel is not named "${s.layout.Panel1.accessibleName}"`);
@@ -68,11 +69,17 @@ await run([
     }
   }],
 
-  ['"Hit!" and "Click Me!" are announced: the guide label is a polite live region', async (s) => {
+  ['the target\'s place and "Hit!" are announced in one polite live region; no label is one', async (s) => {
+    const announced = () => s.page.evaluate(() => document.getElementById('announcer').textContent);
+    check((await properties(s, 'announcer')).live === 'polite', 'the announcer is no polite live region');
+    for (const id of ['lblGuide', 'lblExit', 'Label1', 'Label2', 'Label3'])
+      check(!(await properties(s, id)).live, `the label ${id} is a live region`);
     await s.start();
-    check((await properties(s, 'lblGuide')).live === 'polite', 'the guide label is no live region');
+    check(/^Playing\. Target [0-9]+% from the left, [0-9]+% from the top\.$/.test(await announced()),
+          `play mode announced "${await announced()}", not the target's place`);
     check(find(await tree(s), 'StaticText', RULES.kWaitingCaption), 'no "Click Me!" to read');
     await s.pressOn('TPaper');
+    check(await announced() === RULES.kHitSaid, `a hit announced "${await announced()}"`);
     const all = await tree(s);
     check(find(all, 'StaticText', RULES.kHitCaption), 'no "Hit!" to read after a hit');
     check(find(all, 'StaticText', s.layout.lblExit.caption), 'the exit hint is not readable');

@@ -63,7 +63,11 @@ await run([
     await new Promise((r) => setTimeout(r, 400));
     const later = await s.record();
     check(later.contexts.length === 1, `${later.contexts.length} audio contexts`);
-    check(later.beeps.every((b) => b.state === 'running'), `the audio is ${later.beeps.map((b) => b.state)} at the hits`);
+    // A browser may keep audio made before any gesture suspended until the
+    // first press, which resumes it (and Chromium does so now and then): the
+    // first tone then starts as the audio does, at once, on its clock's start.
+    check(['running', 'suspended'].includes(hit.beeps[0].state) && later.beeps[1].state === 'running',
+          `the audio is ${later.beeps.map((b) => b.state)} at the hits`);
     check(later.contexts[0].time > hit.beeps[0].contextTime + 0.2,
           `the audio's clock stood still (${hit.beeps[0].contextTime} s, then ${later.contexts[0].time} s)`);
   }],

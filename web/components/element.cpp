@@ -6,6 +6,8 @@
 
 #include <deque>
 
+#include "translations.h"
+
 namespace {
 
 // Listeners live as long as the page; a deque keeps each where it was put.
@@ -139,7 +141,7 @@ void Element::describe(const char *name, const char *description)
     if (*name)
         setAttribute("aria-label", name);
     if (*description)
-        setAttribute("aria-description", description);
+        setAttribute("aria-description", translated(description));
 }
 
 void Element::setClass(const char *name, bool on)

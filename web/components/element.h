@@ -46,7 +46,8 @@ public:
     void setStyle(const char *property, const std::string &value);
     void setAttribute(const char *name, const std::string &value);
     // What a screen reader says for the element: its name and description,
-    // each set where it is not empty.
+    // each set where it is not empty; the description, which only a screen
+    // reader says, in the player's language.
     void describe(const char *name, const char *description);
     void setClass(const char *name, bool on);
 

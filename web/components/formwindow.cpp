@@ -135,6 +135,7 @@ void FormWindow::createWindow(const char *name, const layout::Form &form)
     form_keep_gestures(frame_.handle());
     form_watch_screen([](void *form) { static_cast<FormWindow *>(form)->screenChanged(); }, this);
 
+    announcer_.create();
     setCaption(form.caption);
     bounds_ = {form.bounds.left, form.bounds.top, form.bounds.width, form.bounds.height};
     frame_.setBounds(bounds_.left, bounds_.top, bounds_.width, bounds_.height);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "announcer.h"
 #include "container.h"
 #include "element.h"
 #include "enabletimer.h"
@@ -73,6 +74,14 @@ public:
     // Its ticks stop when the window closes.
     void addTimer(EnableTimer &timer);
 
+    // Says the sentence (one of rules/spoken.h) to the player's screen
+    // reader, in the player's language; with the target's place put in.
+    void announce(const char *sentence) { announcer_.announce(sentence); }
+    void announce(const char *sentence, rules::Position target, rules::Extent outer, rules::Extent size)
+    {
+        announcer_.announce(sentence, target, outer, size);
+    }
+
     // A left double-click on the window's own surface, off every element on it.
     std::function<void()> OnDblClick;
     // The screen the window covers changed: full screen entered or left, or
@@ -88,6 +97,7 @@ private:
     void screenChanged();
 
     Element frame_, client_, caption_bar_, caption_text_;
+    Announcer announcer_;
     Rect bounds_{};
     std::string caption_;
     bool borderless_ = false;

@@ -13,11 +13,11 @@ void Memo::create(const Container &container, const char *name, const layout::Me
     element_.create("div", name, &parent);
     element_.setClass("memo", true);
     // For a screen reader, what the box is on the desktop: a text field that
-    // takes no input, its lines readable.
+    // takes no input, its lines readable. Read-only rather than disabled:
+    // a screen reader says so, where of a disabled box it says nothing.
     element_.setAttribute("role", "textbox");
     element_.setAttribute("aria-multiline", "true");
     element_.setAttribute("aria-readonly", "true");
-    element_.setAttribute("aria-disabled", "true");
     applyDesignFont(element_, memo.font);
     if (memo.disabledText.set)
         element_.setStyle("color", cssColour(memo.disabledText.rgb));

@@ -31,8 +31,6 @@ void MouseLabel::create(const Container &container, const char *name, const layo
     const Element &parent = container.client();
     element_.create("div", name, &parent);
     element_.setClass("label", true);
-    // A screen reader hears a label's new text, as desktop labels tell it of theirs.
-    element_.setAttribute("aria-live", "polite");
     applyDesignFont(element_, label.font);
     slanted_ = label.font.italic;
     if (label.text.set)

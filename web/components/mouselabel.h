@@ -16,8 +16,8 @@
 // target below never sees them, and the window's double-click counts only
 // on its bare surface. A hidden label keeps its size, as a label does whose
 // caption is set while it is hidden, so the exit hint can be measured
-// before it is shown. A change of its text is announced to screen readers
-// (the guide label's "Hit!").
+// before it is shown. It is no live region: a screen reader reads it where
+// it sits, and what the game has to say goes through the window's announce().
 class MouseLabel
 {
 public:

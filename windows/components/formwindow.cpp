@@ -57,6 +57,7 @@ void FormWindow::createWindow(const char *, const layout::Form &form)
     router_.start(hwnd_);
     drawn_.setHost(hwnd_);
     applyIcon();
+    announcer_.create(hwnd_);
 }
 
 void FormWindow::applyIcon()

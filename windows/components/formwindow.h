@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "announcer.h"
 #include "container.h"
 #include "controlrouter.h"
 #include "dialogkeys.h"
@@ -74,6 +75,14 @@ public:
     // A length of the layout (96 dpi) in this window's device pixels.
     int scaled(int designPixels) const;
 
+    // Says the sentence (one of rules/spoken.h) to the player's screen
+    // reader, in the player's language; with the target's place put in.
+    void announce(const char *sentence) { announcer_.announce(sentence); }
+    void announce(const char *sentence, rules::Position target, rules::Extent outer, rules::Extent size)
+    {
+        announcer_.announce(sentence, target, outer, size);
+    }
+
     // Routes the dialog keys of a message taken from the queue; true if done.
     bool isDialogMessage(MSG &message);
 
@@ -116,4 +125,5 @@ private:
     ControlRouter router_;
     DialogKeys keys_;
     HeldBounds held_;
+    Announcer announcer_;
 };
