@@ -46,7 +46,6 @@ public:
 
     // The caption; while it is empty the platform shows the application's
     // display name, so a task bar keeps naming the program.
-    QString caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
 
     int outerWidth() const;

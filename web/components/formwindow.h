@@ -54,7 +54,6 @@ public:
 
     // The caption in the window's caption bar. The page's title, the name
     // its tab shows, stays the application's title.
-    const std::string &caption() const { return caption_; }
     void setCaption(const std::string &caption);
     static void setApplicationTitle(const std::string &title);
 

@@ -55,7 +55,6 @@ void MouseLabel::move(int left, int top)
 
 void MouseLabel::setCaption(const std::string &caption)
 {
-    caption_ = caption;
     element_.setText(caption);
     inkPending_ = slanted_;
     if (visible_)

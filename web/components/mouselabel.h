@@ -30,7 +30,6 @@ public:
     int height() const;
     void move(int left, int top);
 
-    const std::string &caption() const { return caption_; }
     // Sets the text; the label fits itself to it, and callers can read the
     // new size straight away. The page measures it only when it is read:
     // each measurement makes the page lay itself out at once, which would
@@ -42,7 +41,6 @@ public:
 
 private:
     Element element_;
-    std::string caption_;
     void measure() const;
     // Widens the box to the ink of a slanted face's text, if not done yet.
     void takeInInk() const;

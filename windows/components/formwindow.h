@@ -51,7 +51,6 @@ public:
 
     // The window's caption. While it is empty, the platform's window text is
     // the application's title, so the task bar keeps naming the program.
-    const std::wstring &caption() const { return caption_; }
     void setCaption(const std::wstring &caption);
     void setCaption(const char *utf8);
     static void setApplicationTitle(const std::wstring &title);

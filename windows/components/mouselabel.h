@@ -28,7 +28,6 @@ public:
     void create(Container &parent, const char *name, const layout::Label &label);
     void rescale(int fromDpi, int toDpi) override;
 
-    const std::wstring &caption() const { return caption_; }
     // Sets the text and fits the label to it at once, so callers can read the
     // new size straight away.
     void setCaption(const std::wstring &caption);
