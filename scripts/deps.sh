@@ -27,9 +27,12 @@ TEST_PACKAGES=("${SESSION_PACKAGES[@]}" xauth xdotool x11-xserver-utils libx11-d
                qt6-base-private-dev desktop-file-utils appstream lintian file gzip libxdamage-dev
                libxtst-dev libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi xserver-xorg-core xserver-xorg-video-dummy "${PACKAGE_PACKAGES[@]}")
+# The Debian releases the game builds and runs on, by number: the source
+# package is built in a clean chroot of each.
+DEBIAN_RELEASES=(12 13)
 # What building the source package in clean chroots takes: the chroot
-# builder, and the checker of its result.
-CHROOT_PACKAGES=(pbuilder debootstrap dpkg-dev debhelper lintian)
+# builder, the releases' code names, and the checker of its result.
+CHROOT_PACKAGES=(pbuilder debootstrap distro-info-data dpkg-dev debhelper lintian)
 # What cross-building the Windows program takes (its layout table is made by
 # a Python script), and what runs its tests: Wine, and the Japanese locale a
 # Japanese Wine prefix is made with.
