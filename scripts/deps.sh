@@ -88,9 +88,17 @@ copy_source() {
             status=$?
         rm -rf "$empty"
     else
-        (cd "$ROOT" && find . -mindepth 1 \( -name .git -o -name node_modules -o -name __pycache__ \
-                              -o -path ./build -o -path './build-*' -o -path './obj-*' \) -prune \
-                              -o ! -type d -printf '%P\0') >"$files" || status=$?
+        # Without git, .gitignore is read for the kinds of pattern it holds: a
+        # name (anywhere) or a path from the top ("/..."), either ending in
+        # "/" for a directory.
+        local skip=(-name .git) line
+        while IFS= read -r line; do
+            case $line in '' | '#'*) continue ;; esac
+            line=${line%/}
+            if [[ $line == */* ]]; then skip+=(-o -path "./${line#/}"); else skip+=(-o -name "$line"); fi
+        done <"$ROOT/.gitignore"
+        (cd "$ROOT" && find . -mindepth 1 \( "${skip[@]}" \) -prune -o ! -type d -printf '%P\0') >"$files" ||
+            status=$?
     fi
     if [ "$status" -eq 0 ]; then
         while IFS= read -r -d '' f; do if [ -e "$ROOT/$f" ]; then printf '%s\0' "$f"; fi; done <"$files" |
