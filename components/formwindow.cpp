@@ -191,8 +191,10 @@ void FormWindow::lookAgain() const
     if (frameLooks_ >= kFrameLooks)
         return;
     ++frameLooks_;
+    settling_ = true;
     auto *self = const_cast<FormWindow *>(this);
     QTimer::singleShot(100, self, [self] {
+        self->settling_ = false;
         self->visibleMargins_.reset();
         self->fitClientToFrame();
     });
@@ -210,9 +212,14 @@ void FormWindow::fitClientToFrame()
     if (!outerSize_.isValid() || isFullScreen() || windowFlags().testFlag(Qt::FramelessWindowHint))
         return;
     const QMargins m = currentFrameMargins();
+    // A frame not drawn yet is looked at again (lookAgain) before the client is fitted.
+    if (!visibleMargins_)
+        return;
     if (m == fittedMargins_) {
-        // A resize under the same frame is the user's: that is the new outer size.
-        outerSize_ = outerSize();
+        // A resize under the same frame is the user's: that is the new outer
+        // size. While the frame is still being looked at, it is the game's own.
+        if (!settling_)
+            outerSize_ = outerSize();
         return;
     }
     const QPoint frameTopLeft =

@@ -99,6 +99,7 @@ private:
     mutable std::optional<QMargins> visibleMargins_;
     // How often the frame was read before the window manager had drawn it.
     mutable int frameLooks_ = 0;
+    mutable bool settling_ = false;  // a look at the frame is due
     static constexpr int kFrameLooks = 20;
     QColor color_;
     QString iconFile_;

@@ -72,7 +72,9 @@ std::optional<QMargins> VisibleFrame::margins(const QWindow *window, const QMarg
                            run(cx + cw / 2, cy - 1, 0, -1, reported.top()),
                            run(cx + cw, cy + ch / 2, 1, 0, reported.right()),
                            run(cx + cw / 2, cy + ch, 0, 1, reported.bottom()));
-    if (visible.isNull())
+    // Nothing opaque: not drawn yet. Sides that differ: caught between a
+    // resize and the window manager's redraw of the frame.
+    if (visible.isNull() || visible.left() != visible.right())
         return std::nullopt;
     return visible;
 }

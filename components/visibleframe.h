@@ -22,7 +22,8 @@ class VisibleFrame
 {
 public:
     // The visible part of `reported` around `window`, or nothing while the
-    // frame shows no opaque pixel at all, as before the window manager has
-    // drawn it: then it is to be asked again.
+    // frame is not drawn as it will stay (no opaque pixel at all, or its
+    // left and right sides differing, as between a resize and the window
+    // manager's redraw): then it is to be asked again.
     static std::optional<QMargins> margins(const QWindow *window, const QMargins &reported);
 };
