@@ -30,7 +30,11 @@ status=0; env -u DISPLAY "$GAME" --frobnicate 2>"$WORK/err" >/dev/null || status
 status=0; env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$GAME" 2>"$WORK/err" || status=$?
 [ "$status" -eq 1 ] && [ "$(wc -l <"$WORK/err")" -eq 1 ] && grep -q "no display" "$WORK/err" \
     || fail "no DISPLAY: status $status, $(cat "$WORK/err")"
-status=0; env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 "$GAME" 2>"$WORK/err" || status=$?
-[ "$status" -eq 1 ] && [ "$(wc -l <"$WORK/err")" -eq 1 ] && grep -q "cannot open display ':97'" "$WORK/err" \
+# A display nobody serves: no socket of that number, in the file system or
+# in the abstract namespace, which chroots on the same machine share.
+free=97
+while [ -e "/tmp/.X11-unix/X$free" ] || grep -q "@/tmp/.X11-unix/X$free\$" /proc/net/unix; do free=$((free + 1)); done
+status=0; env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$free" "$GAME" 2>"$WORK/err" || status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <"$WORK/err")" -eq 1 ] && grep -q "cannot open display ':$free'" "$WORK/err" \
     || fail "unreachable display: status $status, $(cat "$WORK/err")"
 echo "installed: ok"
