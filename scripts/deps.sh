@@ -31,8 +31,11 @@ TEST_PACKAGES=("${SESSION_PACKAGES[@]}" xauth xdotool x11-xserver-utils libx11-d
 # package is built in a clean chroot of each.
 DEBIAN_RELEASES=(12 13)
 # What building the source package in clean chroots takes: the chroot
-# builder, the releases' code names, and the checker of its result.
-CHROOT_PACKAGES=(pbuilder debootstrap distro-info-data dpkg-dev debhelper lintian)
+# builder, ip (with which pbuilder brings up the loopback device of the
+# build's own network namespace, cut off from the network: without it the
+# build keeps the network), the releases' code names, and the checker of
+# its result.
+CHROOT_PACKAGES=(pbuilder debootstrap iproute2 distro-info-data dpkg-dev debhelper lintian)
 # What cross-building the Windows program takes (its layout table is made by
 # a Python script), and what runs its tests: Wine, and the Japanese locale a
 # Japanese Wine prefix is made with.

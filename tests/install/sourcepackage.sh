@@ -43,9 +43,8 @@ VERSION=$(package_version)
 ARCH=$(dpkg --print-architecture)
 rm -rf "$WORK"
 mkdir -p "$WORK/home" "$WORK/hooks" "$CACHE/build" "$LOG_DIR"
-# Plain logs, whatever the terminal. pbuilder cuts the build off the network
-# only where the chroot can bring up its loopback device, with ip.
-printf 'USECOLORS=no\nEXTRAPACKAGES=iproute2\n' >"$WORK/pbuilderrc"
+# Plain logs, whatever the terminal.
+echo USECOLORS=no >"$WORK/pbuilderrc"
 
 # Names a step with the time of day: the log shows how long each took.
 step() { echo "$(date +%T) $*"; }
