@@ -86,8 +86,10 @@ copy_source() {
         # Every file counts as new to an empty repository, which reads the
         # tree's .gitignore files as a clone's does.
         empty=$(mktemp -d)
+        # (From the top of the tree: below it, ls-files lists only what lies
+        # below the current directory.)
         git init -q "$empty" &&
-            git --git-dir="$empty/.git" --work-tree="$ROOT" ls-files -z --others --exclude-standard >"$files" ||
+            git -C "$ROOT" --git-dir="$empty/.git" --work-tree=. ls-files -z --others --exclude-standard >"$files" ||
             status=$?
         rm -rf "$empty"
     else

@@ -29,6 +29,8 @@ for tool in /usr/bin/* /bin/*; do
     [ "$name" = git ] || [ -e "$WORK/nogit/$name" ] || ln -s "$tool" "$WORK/nogit/$name"
 done
 
+# From below the top of the tree, as CTest runs the package test.
+cd "$tree/tests"
 for way in git no-git; do
     into=$WORK/copy-$way
     if [ "$way" = git ]; then
