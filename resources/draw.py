@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Draws the program's pictures as indexed PNGs in the classic 16-colour palette
 # (plus one transparent entry). Shapes are geometry, sampled at pixel centres,
-# so the same drawing comes out sharp at any scale: 1x, 2x and the icon sizes.
+# so the same drawing comes out sharp at any scale: 1x, 2x, 3x and the icon sizes.
 # For the Windows build it also writes the button strips as BMPs (magenta
 # marks the transparent pixels; the drawings never use it) and the icon as an
 # ICO of 16, 32, 48 and 256 pixels.
@@ -195,7 +195,7 @@ def strip(normal):
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    for scale, suffix in ((1, ""), (2, "@2x")):
+    for scale, suffix in ((1, ""), (2, "@2x"), (3, "@3x")):
         for name, shade in (("start", strip(start_normal)), ("exit", strip(exit_normal))):
             write_png(os.path.join(out, f"{name}{suffix}.png"), *render(32, 16, scale, shade))
         write_png(os.path.join(out, f"nocturo{suffix}.png"),

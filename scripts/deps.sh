@@ -11,10 +11,12 @@
 GAME_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
                libxcb1-dev libxcb-xkb-dev libcanberra-dev fonts-ipafont-gothic)
 # What the game merely prefers: Liberation Sans has the metrics of the face it
-# is designed in. Without it the game falls back to another sans face. And
-# libcanberra's way to the sound server (PulseAudio, or PipeWire's), without
-# which the game's own bell sound reaches only ALSA.
-GAME_PREFERRED=(fonts-liberation2 libcanberra-pulse)
+# is designed in. Without it the game falls back to another sans face.
+# (fonts-liberation holds it in every release; the name fonts-liberation2 is
+# only a transition to it in newer ones.) And libcanberra's way to the sound
+# server (PulseAudio, or PipeWire's), without which the game's own bell
+# sound reaches only ALSA.
+GAME_PREFERRED=(fonts-liberation libcanberra-pulse)
 # What making the Debian package takes on top (scripts/package).
 PACKAGE_PACKAGES=(dpkg-dev debhelper build-essential)
 # What a private X session takes (tests/xsession.sh, for the end-to-end
@@ -39,9 +41,15 @@ TEST_PACKAGES=("${SESSION_PACKAGES[@]}" xauth xdotool x11-xserver-utils libx11-d
                libxtst-dev libxft-dev python3 shellcheck pyflakes3 dbus-daemon dbus-bin at-spi2-core
                python3-pyatspi xserver-xorg-core xserver-xorg-video-dummy "${PACKAGE_PACKAGES[@]}"
                "${SOUND_TEST_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}")
-# What building the source package in a clean Debian 12 chroot takes: the
-# chroot builder, and the checker of its result.
-CHROOT_PACKAGES=(pbuilder debootstrap dpkg-dev debhelper lintian)
+# The Debian releases the game builds and runs on, by number: the source
+# package is built in a clean chroot of each.
+DEBIAN_RELEASES=(12 13)
+# What building the source package in clean chroots takes: the chroot
+# builder, ip (with which pbuilder brings up the loopback device of the
+# build's own network namespace, cut off from the network: without it the
+# build keeps the network), the releases' code names, and the checker of
+# its result.
+CHROOT_PACKAGES=(pbuilder debootstrap iproute2 distro-info-data dpkg-dev debhelper lintian)
 # What cross-building the Windows program takes (its layout table is made by
 # a Python script), and what runs its tests: Wine, and the Japanese locale a
 # Japanese Wine prefix is made with.
@@ -63,7 +71,7 @@ WEB_PACKAGES=(cmake ninja-build python3 emscripten nodejs node-terser fonttools 
 # manager, watched by xdotool, xprop, xwininfo and XFixes (through Python).
 # The guide label's Arial is measured in its metric twin, Liberation Sans.
 # Debian's node comes without npm; other builds of node bring it.
-WEB_TEST_PACKAGES=(chromium dbus-daemon xvfb xauth openbox xdotool x11-utils libxfixes3 python3 fonts-liberation2
+WEB_TEST_PACKAGES=(chromium dbus-daemon xvfb xauth openbox xdotool x11-utils libxfixes3 python3 fonts-liberation
                    "${SCREEN_READER_PACKAGES[@]}")
 command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(npm)
 
@@ -87,18 +95,44 @@ logged() {
 }
 
 # Copies the source as a fresh clone would have it, with the edits not yet
-# committed, into the new directory $1: no build directories, no leftovers of
-# an earlier package build.
+# committed, into the new directory $1: nothing that .gitignore names (build
+# directories, the web tests' node modules, leftovers of an earlier package
+# build), also in a tree unpacked from a release tarball, without .git.
 copy_source() {
-    local dest=$1
+    local dest=$1 files status=0 empty=''
     rm -rf "$dest" && mkdir -p "$dest" || return
+    files=$(mktemp)
     if git -C "$ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git -C "$ROOT" ls-files -z --cached --others --exclude-standard |
-            while IFS= read -r -d '' f; do if [ -e "$ROOT/$f" ]; then printf '%s\0' "$f"; fi; done |
-            tar -C "$ROOT" --null -T - -cf - | tar -C "$dest" -xf -
+        git -C "$ROOT" ls-files -z --cached --others --exclude-standard >"$files" || status=$?
+    elif command -v git >/dev/null 2>&1; then
+        # Every file counts as new to an empty repository, which reads the
+        # tree's .gitignore files as a clone's does.
+        empty=$(mktemp -d)
+        # (From the top of the tree: below it, ls-files lists only what lies
+        # below the current directory.)
+        git init -q "$empty" &&
+            git -C "$ROOT" --git-dir="$empty/.git" --work-tree=. ls-files -z --others --exclude-standard >"$files" ||
+            status=$?
+        rm -rf "$empty"
     else
-        tar -C "$ROOT" --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . | tar -C "$dest" -xf -
+        # Without git, .gitignore is read for the kinds of pattern it holds: a
+        # name (anywhere) or a path from the top ("/..."), either ending in
+        # "/" for a directory.
+        local skip=(-name .git) line
+        while IFS= read -r line; do
+            case $line in '' | '#'*) continue ;; esac
+            line=${line%/}
+            if [[ $line == */* ]]; then skip+=(-o -path "./${line#/}"); else skip+=(-o -name "$line"); fi
+        done <"$ROOT/.gitignore"
+        (cd "$ROOT" && find . -mindepth 1 \( "${skip[@]}" \) -prune -o ! -type d -printf '%P\0') >"$files" ||
+            status=$?
     fi
+    if [ "$status" -eq 0 ]; then
+        while IFS= read -r -d '' f; do if [ -e "$ROOT/$f" ]; then printf '%s\0' "$f"; fi; done <"$files" |
+            tar -C "$ROOT" --null -T - -cf - | tar -C "$dest" -xf - || status=$?
+    fi
+    rm -f "$files"
+    return "$status"
 }
 
 # The package's version, from the Debian changelog.
@@ -152,9 +186,53 @@ install_missing() {
     local log
     log=$LOG_DIR/apt-$(date +%Y%m%d-%H%M%S).log
     if [ ${#all[@]} -eq 1 ]; then echo "Installing 1 package…"; else echo "Installing ${#all[@]} packages…"; fi
-    logged "$log" "${AS_ROOT[@]}" apt-get update || exit 1
-    logged "$log" "${AS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${all[@]}" || exit 1
+    apt_waiting "$log" update || exit 1
+    apt_waiting "$log" install -y --no-install-recommends "${all[@]}" || exit 1
+}
+
+# Another program may hold the package manager: on a new machine unattended
+# upgrades often do, for much of its first hour. apt waits for it this long.
+APT_LOCK_TIMEOUT=${NOCTURO_APT_LOCK_TIMEOUT:-900}
+
+# apt_waiting LOG ARG...: apt-get ARG... as root, its output appended to LOG
+# as logged() does; while apt waits for a lock, one line says for what.
+# apt-get install waits for the package manager's lock by itself; apt-get
+# update gives up on the package lists' lock at once, so it is tried again.
+apt_waiting() {
+    local log=$1 status pid said='' from held deadline=$((SECONDS + APT_LOCK_TIMEOUT))
+    shift
+    mkdir -p "$(dirname "$log")"
+    while :; do
+        from=$(($(stat -c %s "$log" 2>/dev/null || echo 0) + 1))
+        "${AS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get -o DPkg::Lock::Timeout="$APT_LOCK_TIMEOUT" "$@" >>"$log" 2>&1 </dev/null &
+        pid=$!
+        while [ -d "/proc/$pid" ]; do
+            held=$(tail -c "+$from" "$log" | tr '\r' '\n' | grep -m1 -o 'Could not get lock .*held by process [0-9]* ([^)]*)' || true)
+            if [ -z "$said" ] && [ -n "$held" ]; then
+                echo "Waiting (at most $((APT_LOCK_TIMEOUT / 60)) min) for another program to finish with the package manager: ${held#Could not get lock }"
+                said=1
+            fi
+            sleep 1
+        done
+        status=0
+        wait "$pid" || status=$?
+        if [ "$status" -eq 0 ] || [ "$SECONDS" -ge "$deadline" ] ||
+               ! tail -c "+$from" "$log" | grep -q '^E: Could not get lock'; then
+            break
+        fi
+        if [ -z "$said" ]; then
+            held=$(tail -c "+$from" "$log" | grep -m1 -o 'Could not get lock .*held by process [0-9]* ([^)]*)' || true)
+            echo "Waiting (at most $((APT_LOCK_TIMEOUT / 60)) min) for another program to finish with the package manager: ${held#Could not get lock }"
+            said=1
+        fi
+        sleep 5
+    done
+    if [ "$status" -ne 0 ]; then
+        echo "Failed (status $status). The last lines of $log:" >&2
+        tail -n 15 "$log" | tr '\r' '\n' | tail -n 15 | sed 's/^/    /' >&2
+    fi
+    return "$status"
 }
 
 # Configures the build tree $1 from this source with the cmake options that

@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "announcer.h"
 #include "designfonts.h"
 #include "picture.h"
+#include "visibleframe.h"
 
 FormWindow::FormWindow(QWidget *parent) : QWidget(parent), designFonts_(std::make_unique<DesignFonts>())
 {
@@ -177,14 +179,49 @@ void FormWindow::setOuterBounds(const QRect &bounds)
     outerSize_ = bounds.size();
     const QMargins m = borderless ? QMargins() : currentFrameMargins();
     fittedMargins_ = m;
-    move(bounds.topLeft());
+    move(borderless ? bounds.topLeft() : framePosition(bounds.topLeft(), m));
     resize(bounds.size().shrunkBy(m));
+}
+
+QMargins FormWindow::reportedFrameMargins() const
+{
+    const QWindow *native = windowHandle();
+    return native ? native->frameMargins() : QMargins();
 }
 
 QMargins FormWindow::currentFrameMargins() const
 {
-    const QWindow *native = windowHandle();
-    return native ? native->frameMargins() : QMargins();
+    const QMargins reported = reportedFrameMargins();
+    if (reported != reportedMargins_ || !visibleMargins_) {
+        reportedMargins_ = reported;
+        visibleMargins_ = VisibleFrame::margins(windowHandle(), reported);
+        if (!visibleMargins_)
+            lookAgain();
+    }
+    return visibleMargins_.value_or(reported);
+}
+
+void FormWindow::lookAgain() const
+{
+    // A window manager draws the frame after it has told of it, and redraws
+    // it after each change: the client is fitted again to what shows then.
+    if (frameLooks_ >= kFrameLooks)
+        return;
+    ++frameLooks_;
+    settling_ = true;
+    auto *self = const_cast<FormWindow *>(this);
+    QTimer::singleShot(100, self, [self] {
+        self->settling_ = false;
+        self->visibleMargins_.reset();
+        self->fitClientToFrame();
+    });
+}
+
+QPoint FormWindow::framePosition(const QPoint &visibleTopLeft, const QMargins &visible) const
+{
+    // Qt places a window by the frame it knows of, shadow and all.
+    const QMargins reported = reportedFrameMargins();
+    return visibleTopLeft + QPoint(visible.left() - reported.left(), visible.top() - reported.top());
 }
 
 void FormWindow::fitClientToFrame()
@@ -192,16 +229,28 @@ void FormWindow::fitClientToFrame()
     if (!outerSize_.isValid() || isFullScreen() || windowFlags().testFlag(Qt::FramelessWindowHint))
         return;
     const QMargins m = currentFrameMargins();
+    // A frame not drawn yet is looked at again (lookAgain) before the client is fitted.
+    if (!visibleMargins_)
+        return;
     if (m == fittedMargins_) {
-        // A resize under the same frame is the user's: that is the new outer size.
-        outerSize_ = outerSize();
+        // A resize under the same frame is the user's: that is the new outer
+        // size. While the frame is still being looked at, it is the game's own.
+        if (!settling_)
+            outerSize_ = outerSize();
         return;
     }
+    const QPoint frameTopLeft =
+        pendingFramePos_.value_or(geometry().topLeft() - QPoint(fittedMargins_.left(), fittedMargins_.top()));
     fittedMargins_ = m;
-    const QPoint frameTopLeft = pendingFramePos_.value_or(frameGeometry().topLeft());
-    pendingFramePos_.reset();
-    resize(outerSize_.shrunkBy(m));
-    move(frameTopLeft);
+    lookAgain();
+    // Until the frame has been drawn and seen, the place meant for it stays.
+    if (visibleMargins_)
+        pendingFramePos_.reset();
+    // A title bar taller than the design's leaves too little client area for
+    // the layout: the window grows as far as the layout needs, no further.
+    const QRect layout = childrenRect();
+    resize(outerSize_.shrunkBy(m).expandedTo(QSize(layout.right() + 1, layout.bottom() + 1)));
+    move(framePosition(frameTopLeft, m));
 }
 
 bool FormWindow::event(QEvent *event)
@@ -211,6 +260,7 @@ bool FormWindow::event(QEvent *event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
+        visibleMargins_.reset();
         fitClientToFrame();
         break;
     default:

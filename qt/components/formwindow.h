@@ -99,8 +99,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // The frame's margins as a player sees them (see VisibleFrame), and as
+    // the window manager reports them.
     QMargins currentFrameMargins() const;
+    QMargins reportedFrameMargins() const;
+    // Where Qt must put the window for its visible frame to start at `visibleTopLeft`.
+    QPoint framePosition(const QPoint &visibleTopLeft, const QMargins &visible) const;
     void fitClientToFrame();
+    void lookAgain() const;
     void watchScreen(QScreen *screen);
     void screenChanged();
 
@@ -108,6 +114,12 @@ private:
     // Where the frame was meant to go, until the frame has been fitted once.
     std::optional<QPoint> pendingFramePos_;
     QMargins fittedMargins_;
+    mutable QMargins reportedMargins_;
+    mutable std::optional<QMargins> visibleMargins_;
+    // How often the frame was read before the window manager had drawn it.
+    mutable int frameLooks_ = 0;
+    mutable bool settling_ = false;  // a look at the frame is due
+    static constexpr int kFrameLooks = 20;
     QColor color_;
     QString iconFile_;
     QMetaObject::Connection screenWatch_;

@@ -23,31 +23,52 @@ QPixmap readPng(const QString &path)
     return pixmap;
 }
 
-QString twinOf(const QString &path)
+// The file of the drawing made for `scale` device pixels per pixel.
+QString drawingOf(const QString &path, int scale)
 {
-    QString twin = path;
-    twin.insert(twin.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-    return twin;
+    QString name = path;
+    if (scale > 1)
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return name;
 }
 
-// The picture in one or two resolutions, each read when first asked for.
+// The scales a picture may have drawings for besides its own, 1.
+constexpr int kLargestScale = 3;
+
+// Up to Qt 6.7 an engine is asked for a size in device pixels; from 6.8 on
+// in the window's own pixels, with the scale beside it.
+QSize devicePixels(const QSize &size, qreal scale)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return (QSizeF(size) * scale).toSize();
+#else
+    Q_UNUSED(scale);
+    return size;
+#endif
+}
+
+// The picture in the resolutions it is drawn in, each read when first asked for.
 class PictureEngine : public QIconEngine
 {
 public:
-    explicit PictureEngine(const QString &path) : path_(path), twin_(twinOf(path)) {}
+    explicit PictureEngine(const QString &path) : path_(path) {}
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    // `size` is in device pixels; the caller gives the pixmap its ratio.
+    // The caller gives the pixmap its ratio. A screen between two drawings'
+    // scales gets the larger drawing made smaller: drawn larger than it is,
+    // a drawing goes soft.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        QPixmap pixmap = scale > 1.0 && hasTwin() ? readPng(twin_) : readPng(path_);
-        if (pixmap.isNull() || !size.isValid() || (pixmap.width() <= size.width() && pixmap.height() <= size.height()))
+        const QSize wanted = devicePixels(size, scale);
+        QPixmap pixmap = readPng(drawingFor(scale));
+        if (pixmap.isNull() || !wanted.isValid() ||
+            (pixmap.width() <= wanted.width() && pixmap.height() <= wanted.height()))
             return pixmap;
-        return pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return pixmap.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -63,14 +84,16 @@ public:
                    : own.scaled(size, Qt::KeepAspectRatio);
     }
 
-    // The twin only where a screen would use it.
+    // The larger drawings only where a screen would use them.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
         if (const QPixmap normal = readPng(path_); !normal.isNull())
             sizes << normal.size();
-        if (qApp->devicePixelRatio() > 1.0 && hasTwin())
-            sizes << readPng(twin_).size();
+        for (int scale = 2; scale <= kLargestScale && qApp->devicePixelRatio() > scale - 1; ++scale) {
+            if (QFile::exists(drawingOf(path_, scale)))
+                sizes << readPng(drawingOf(path_, scale)).size();
+        }
         return sizes;
     }
 
@@ -79,17 +102,29 @@ public:
     QIconEngine *clone() const override { return new PictureEngine(path_); }
 
 private:
-    bool hasTwin() const { return QFile::exists(twin_); }
+    // The smallest drawing made for at least `scale`, else the largest there is.
+    QString drawingFor(qreal scale) const
+    {
+        QString found = path_;
+        for (int s = 2; s <= kLargestScale && scale > s - 1; ++s) {
+            if (QFile::exists(drawingOf(path_, s)))
+                found = drawingOf(path_, s);
+        }
+        return found;
+    }
 
     QString path_;
-    QString twin_;  // the @2x file's name, whether or not there is one
 };
 }  // namespace
 
 void paintScaled(QIconEngine &engine, QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
 {
     const qreal ratio = painter->device()->devicePixelRatioF();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QPixmap pixmap = engine.scaledPixmap(rect.size(), mode, state, ratio);
+#else
     QPixmap pixmap = engine.scaledPixmap(rect.size() * ratio, mode, state, ratio);
+#endif
     pixmap.setDevicePixelRatio(ratio);
     painter->drawPixmap(rect, pixmap);
 }

@@ -32,14 +32,17 @@ sys.path.insert(0, os.path.join(SOURCE, "tools"))
 from layout import Layout, read_rules  # noqa: E402
 RULES = read_rules(os.path.join(SOURCE, "rules"))
 
-# The role each kind of component must show.
+# The role each kind of component must show, by its number in AT-SPI's list
+# of roles: the numbers stay, the names AT-SPI gives them change (role 43 was
+# "push button", and is "button" since at-spi2-core 2.50).
+FRAME, IMAGE, LABEL, PANEL, BUTTON, TEXT = 23, 27, 29, 39, 43, 61
 ROLES = {
-    "FormWindow": "frame",
-    "HatchedShape": "image",
-    "MouseLabel": "label",
-    "WindowedPanel": "panel",
-    "GlyphButton": "push button",
-    "Memo": "text",
+    "FormWindow": FRAME,
+    "HatchedShape": IMAGE,
+    "MouseLabel": LABEL,
+    "WindowedPanel": PANEL,
+    "GlyphButton": BUTTON,
+    "Memo": TEXT,
 }
 # The property that names a component when the layout gives no accessibleName.
 NAMED_BY = {"FormWindow": "windowTitle", "MouseLabel": "caption", "GlyphButton": "text"}
@@ -82,7 +85,7 @@ def layout_tree(path):
             label = widget.text("accessibleName")
         else:
             label = widget.text(NAMED_BY.get(widget.cls, "accessibleName"))
-        out.append((depth, widget.name, ROLES.get(widget.cls, "?" + widget.cls), label))
+        out.append((depth, widget.name, ROLES.get(widget.cls, -1), label))
         for child in widget.children:
             walk(child, depth + 1)
 
@@ -111,18 +114,23 @@ def nodes(acc, depth=0):
     voice (orca.sh hears it), not a component of the layout."""
     yield depth, acc
     for child in acc:
-        if child.getRoleName() != "notification":
+        if role(child) != int(pyatspi.ROLE_NOTIFICATION):
             yield from nodes(child, depth + 1)
 
 
+def role(acc):
+    return int(acc.getRole())
+
+
 def tree(window):
-    return [(depth, acc.getRoleName(), acc.name, showing(acc)) for depth, acc in nodes(window)]
+    return [(depth, role(acc), acc.name, showing(acc)) for depth, acc in nodes(window)]
 
 
 def show(title, window):
     print("--- %s" % title)
-    for depth, role, name, shown in tree(window):
-        print("%s%s %r%s" % ("  " * depth, role, name, " (showing)" if shown else ""))
+    for depth, acc in nodes(window):
+        print("%s%s (role %d) %r%s" % ("  " * depth, acc.getRoleName(), role(acc), acc.name,
+                                       " (showing)" if showing(acc) else ""))
     sys.stdout.flush()
 
 
@@ -133,18 +141,18 @@ def check_tree(title, window, expected, shown):
     got = tree(window)
     if len(got) != len(expected):
         fail("%s: %d accessible objects for %d components" % (title, len(got), len(expected)))
-    for (depth, widget, role, name), (got_depth, got_role, got_name, got_shown) in zip(expected, got):
-        if (got_depth, got_role, got_name) != (depth, role, name):
-            fail("%s: %s is %s %r at depth %d, not %s %r at depth %d"
-                 % (title, widget, got_role, got_name, got_depth, role, name, depth))
+    for (depth, widget, want_role, name), (got_depth, got_role, got_name, got_shown) in zip(expected, got):
+        if (got_depth, got_role, got_name) != (depth, want_role, name):
+            fail("%s: %s is role %d %r at depth %d, not role %d %r at depth %d"
+                 % (title, widget, got_role, got_name, got_depth, want_role, name, depth))
         if got_shown != (widget in shown):
             fail("%s: %s %s" % (title, widget, "is not showing" if widget in shown else "is showing"))
 
 
-def find(window, role, name):
+def find(window, number, name):
     """The showing object of that role and name, as a screen reader lists it."""
     for _, acc in nodes(window):
-        if acc.getRoleName() == role and acc.name == name and showing(acc):
+        if role(acc) == number and acc.name == name and showing(acc):
             return acc
     return None
 
@@ -239,7 +247,7 @@ def main():
     def heard(event):
         try:
             if event.type.startswith("object:property-change") or event.detail1 == 1:
-                changes.append((event.source.getRoleName(), event.source.name))
+                changes.append((role(event.source), event.source.name))
         except GLib.GError:
             pass
 
@@ -254,11 +262,11 @@ def main():
     screen = tuple(int(v) for v in subprocess.run(["xdotool", "getdisplaygeometry"], check=True,
                                                   capture_output=True, text=True).stdout.split())
     wait_for(5, "the window covering the screen after Start",
-             lambda: extents(window) == (0, 0) + screen and find(window, "label", PLAY_NAMES["lblGuide"]))
+             lambda: extents(window) == (0, 0) + screen and find(window, LABEL, PLAY_NAMES["lblGuide"]))
     check_tree("play", window, play, {"frmMain", "TPaper", "lblGuide", "lblExit"})
     # The listener hears of the label with its new name as soon as play places the target.
     wait_for(3, "the label showing with the name %r reaching the listener" % PLAY_NAMES["lblGuide"],
-             lambda: ("label", PLAY_NAMES["lblGuide"]) in changes)
+             lambda: (LABEL, PLAY_NAMES["lblGuide"]) in changes)
 
     # The target where the tree says it is, hit by the pointer: "Hit!".
     target = find(window, *named["TPaper"])
@@ -268,11 +276,11 @@ def main():
              lambda: xwatch(xwatch_path, "target") == [str(x), str(y)])
     px, py = free_point(window, (x, y, w, h), 10)
     subprocess.run(["xdotool", "mousemove", str(px), str(py), "click", "1"], check=True)
-    wait_for(3, "the guide label reading %r" % HIT, lambda: find(window, "label", HIT))
-    wait_for(3, "a name change to %r reaching the listener" % HIT, lambda: ("label", HIT) in changes)
-    print("name changes heard: %s" % ", ".join("%s %r" % c for c in changes))
+    wait_for(3, "the guide label reading %r" % HIT, lambda: find(window, LABEL, HIT))
+    wait_for(3, "a name change to %r reaching the listener" % HIT, lambda: (LABEL, HIT) in changes)
+    print("name changes heard: %s" % ", ".join("role %d %r" % c for c in changes))
     wait_for(3, "the target moving on after the hit",
-             lambda: find(window, "label", PLAY_NAMES["lblGuide"]) and extents(target)[:2] != (x, y))
+             lambda: find(window, LABEL, PLAY_NAMES["lblGuide"]) and extents(target)[:2] != (x, y))
 
     # Exit, reached as a player reaches it: the panel first.
     bx, by = free_point(window, extents(window), 40)

@@ -271,8 +271,14 @@ def main():
     corners = [(95, 10), (5, 10), (5, 50), (5, 90), (40, 92)]
     far = max(corners, key=lambda c: (abs(c[0] - across) / 25) ** 2 + (abs(c[1] - down) / 25) ** 2)
     x, y = round(far[0] * screen_w / 100), round(far[1] * screen_h / 100)
+    # The player moves there and hears what lies under the pointer (Orca's
+    # mouse review, "blank") before the double-click: said after it, it cut
+    # the panel's sentence short now and then.
     mark = orca.mark()
-    xdotool("mousemove", x, y, "click", "--repeat", 2, "--delay", 60, 1)
+    xdotool("mousemove", x, y)
+    orca.settle("what lies under the pointer at %d %d" % (x, y), mark, "", limit=3, quiet=1.0, empty=True)
+    mark = orca.mark()
+    xdotool("click", "--repeat", 2, "--delay", 60, 1)
     orca.wait("that the panel is back after a double-click at %d %d" % (x, y), mark,
               utterance(re.escape(said["panel"])))
 

@@ -11,6 +11,8 @@
 // window (in an English prefix: the sentences' English sources).
 //   wintexts.exe [TITLE]   TITLE heads the printed tree; "play" expects the
 //                          target's place announced, "panel" the panel's return
+//   wintexts.exe --frame   prints the frame Windows (here Wine) gives the
+//                          window: left, right, top and bottom, in pixels
 // Exit status 0 when every text is there, 1 when one is not, 2 without a window.
 #include <windows.h>
 #include <fcntl.h>
@@ -134,6 +136,15 @@ int wmain(int argc, wchar_t *argv[])
     if (!window) {
         std::printf("FAIL: no TfrmMain window within 30 s\n");
         return 2;
+    }
+    if (argc > 1 && std::wstring(argv[1]) == L"--frame") {
+        RECT outer, client;
+        GetWindowRect(window, &outer);
+        GetClientRect(window, &client);
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&client), 2);
+        std::printf("%ld %ld %ld %ld\n", client.left - outer.left, outer.right - client.right, client.top - outer.top,
+                    outer.bottom - client.bottom);
+        return 0;
     }
     std::printf("--- %s\n", argc > 1 ? printable(argv[1]).c_str() : "windows");
     printTree(window, 0);

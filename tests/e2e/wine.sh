@@ -17,10 +17,6 @@ PLAY_WM_NAME='_NET_WM_NAME(UTF8_STRING) = "Nocturo"'
 # Wine 8 tells a program nothing (no WM_DISPLAYCHANGE) when another monitor
 # becomes the primary one and the virtual screen keeps its size.
 PRIMARY_SWITCH_SEEN="no: Wine sends no WM_DISPLAYCHANGE when only the primary monitor changes"
-# Wine draws a sizeable frame with a title bar this wide at 96 dpi (left,
-# right, top, bottom); the X window is the client area inside it, and
-# openbox's frame lies around that, outside the size the program set.
-WIN32_FRAME="4 4 23 4"
 
 # The design's own faces, as the tests' Japanese Windows has them.
 JAPANESE_FONTS='[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
@@ -81,7 +77,23 @@ game_cleanup() {
     timeout 10 wineserver -w 2>/dev/null || true
 }
 
-outer_frame() { echo "$WIN32_FRAME"; }
+# The X window is the client area inside the frame Wine itself gives the
+# window (left, right, top, bottom), and openbox's frame lies around that,
+# outside the size the program set. Wine's frame is Wine's to choose: 4 4 23 4
+# in Wine 8, a taller title bar in Wine 10. The probe asks Wine, once.
+outer_frame() {
+    if [ -z "${WIN32_FRAME:-}" ]; then
+        local probe status=0
+        probe="$(dirname "$GAME")/wintexts.exe"
+        [ -f "$probe" ] || fail "no wintexts.exe beside $GAME: build the Windows target wintexts"
+        WIN32_FRAME=$(HOME="$GAME_HOME" timeout 60 "$WINE" "$probe" --frame) || status=$?
+        if [ "$status" -ne 0 ] || ! [[ "$WIN32_FRAME" =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+$ ]]; then
+            fail "Wine's frame of the window: the probe said '$WIN32_FRAME' (status $status)"
+        fi
+        echo "Wine's own frame of the window: $WIN32_FRAME" >&2
+    fi
+    echo "$WIN32_FRAME"
+}
 
 # The registry reaches user.reg once the prefix's server has ended.
 wine_settled() {

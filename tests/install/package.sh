@@ -22,7 +22,7 @@ done
 dpkg-deb -f "$DEB" Depends | grep -q "fonts-ipafont-gothic | fonts-japanese-gothic" || fail "font dependency"
 dpkg-deb -f "$DEB" Depends | grep -q "libqt6widgets6" || fail "computed dependencies"
 dpkg-deb -f "$DEB" Depends | grep -q "libcanberra0" || fail "the sound library's dependency"
-dpkg-deb -f "$DEB" Recommends | grep -q "fonts-liberation2" || fail "recommendation"
+dpkg-deb -f "$DEB" Recommends | grep -qw "fonts-liberation" || fail "recommendation"
 dpkg-deb -f "$DEB" Recommends | grep -q "libcanberra-pulse" || fail "the sound server's recommendation"
 lintian_clean "$DEB"
 # The package's version (debian/changelog) and the game's (project() in
@@ -46,9 +46,9 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo -n true 2>/dev/null || fail "installing the package takes root, or sudo without a password"
     as_root=(sudo -n)
 fi
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$DEB" >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq "$DEB" >/dev/null
 version=$(/usr/games/nocturo --version)
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq nocturo >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 remove -y -qq nocturo >/dev/null
 [ "$version" = "Nocturo 1.00" ] || fail "installed package says '$version'"
 [ ! -e /usr/games/nocturo ] || fail "removal left the program behind"
 echo "package: ok (installed, ran and removed again)"
