@@ -9,18 +9,11 @@
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 
+# openbox's own configuration, its window titles in a 26-point face.
 mkdir -p "$XDG_CONFIG_HOME/openbox"
-cat >"$XDG_CONFIG_HOME/openbox/rc.xml" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <theme>
-    <name>Clearlooks</name>
-    <titleLayout>NLIMC</titleLayout>
-    <font place="ActiveWindow"><name>Liberation Sans</name><size>26</size><weight>bold</weight></font>
-    <font place="InactiveWindow"><name>Liberation Sans</name><size>26</size><weight>bold</weight></font>
-  </theme>
-</openbox_config>
-XML
+sed '/<font place="\(Active\|Inactive\)Window">/,/<\/font>/ s|<size>[0-9]*</size>|<size>26</size>|' \
+    /etc/xdg/openbox/rc.xml >"$XDG_CONFIG_HOME/openbox/rc.xml"
+grep -q '<size>26</size>' "$XDG_CONFIG_HOME/openbox/rc.xml" || fail "no title face to enlarge in openbox's rc.xml"
 openbox --reconfigure
 
 # What the layout needs: everything down to the target's bottom edge.
