@@ -54,9 +54,22 @@ wait_for() {
     shift 2
     local deadline=$((SECONDS + limit))
     until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what did not happen within $limit s"
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what did not happen within $limit s$(process_state "${WAIT_PID:-}")"
         sleep 0.1
     done
+}
+
+# process_state PID: what a process that did not end was doing, for a
+# failure's message: its state, where each of its threads waits in the
+# kernel, and its windows still on the screen.
+process_state() {
+    [ -n "$1" ] && [ -d "/proc/$1" ] || return 0
+    local t states=""
+    for t in /proc/"$1"/task/*; do
+        states+=" $(cut -d' ' -f3 "$t/stat" 2>/dev/null)/$(cat "$t/wchan" 2>/dev/null)"
+    done
+    printf '; process %s still runs, its threads (state/waiting in):%s; its windows on screen: %s' \
+        "$1" "$states" "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | paste -sd' ' || true)"
 }
 
 # Ends a process this script started: politely, then (after 5 s) not.

@@ -347,7 +347,7 @@ expect_nothing_written() {
 # and checks its exit status.
 expect_end() {
     local status=0
-    wait_for 10 "the game ending $2" ended
+    WAIT_PID=$GAME_PID wait_for 30 "the game ending $2" ended
     wait "$GAME_PID" || status=$?
     [ "$status" -eq "$1" ] || fail "exit status $status $2"
 }

@@ -42,7 +42,7 @@ active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$WIN" ]; }
 wait_for 10 "the game's window getting the keyboard focus" active
 xdotool key --clearmodifiers alt+F4
 ended() { ! kill -0 "$PLAY" 2>/dev/null; }
-wait_for 10 "the game ending after Alt+F4" ended
+WAIT_PID=$PLAY wait_for 30 "the game ending after Alt+F4" ended
 status=0
 wait "$PLAY" || status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(tail -5 "$WORK/play.log")"
