@@ -517,7 +517,12 @@ struct Run {
         if (hits.empty())
             return;
         if (clickW == 0 || hitW == 0) {
-            fail("the guide label was never clear of the exit hint; no damage figure");
+            // A quick run's two hits can both land the label low, where the
+            // exit hint joins it: no figure then, which is no fault of the game.
+            if (options.quick)
+                std::printf("repaint per hit: not measured (the guide label was never clear of the exit hint)\n");
+            else
+                fail("the guide label was never clear of the exit hint; no damage figure");
             return;
         }
         for (const Hit &h : hits) {

@@ -27,9 +27,10 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
     setObjectName(QStringLiteral("announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    // One pixel in the corner that paints nothing: a widget with no size is
-    // not showing, and a notification that does not show is not presented.
-    setGeometry(0, 0, 1, 1);
+    // One pixel that paints nothing: a widget with no size is not showing,
+    // and a notification that does not show is not presented. It lies just
+    // outside the window, so that showing it repaints none of the window.
+    setGeometry(-1, -1, 1, 1);
     hide();
 }
 
