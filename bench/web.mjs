@@ -22,7 +22,7 @@
 //   press to move       the same press to the target's move
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { CHROMIUM, Session } from '../tests/web/session.mjs';
 
 const args = process.argv.slice(2);
@@ -49,7 +49,8 @@ const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
 function barePage() {
   const dir = mkdtempSync(join(tmpdir(), 'nocturo-bare-'));
   mkdirSync(join(dir, 'fonts'));
-  copyFileSync(join(dirname(layoutFile), 'nocturo-gothic.woff2'), join(dir, 'fonts', 'nocturo-gothic.woff2'));
+  // The face as the build cut it, beside the site (web/generated/).
+  copyFileSync(join(site, '..', 'generated', 'nocturo-gothic.woff2'), join(dir, 'fonts', 'nocturo-gothic.woff2'));
   copyFileSync(join(site, 'pictures', 'nocturo.png'), join(dir, 'nocturo.png'));
   const form = layout.frmMain;
   const texts = [`<div style="left:4px;top:4px">${escape(form.caption)}</div>`];
