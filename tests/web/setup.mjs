@@ -97,7 +97,7 @@ await run([
       for (const words of ['could not start', file, 'Reload the page', '開始できませんでした', '再読み込み'])
         check(notice.includes(words), `the notice does not say "${words}": ${notice}`);
       check(!(await s.shown('loading')), 'the page still says that it is loading');
-      check(await s.page.evaluate(() => !document.getElementById('frmMain')), 'a window shows beside the notice');
+      check(!(await s.shown('frmMain')), 'a window shows beside the notice');
     }, { without: [file], game: false, allowErrors: new RegExp(file.replace('.', '\\.')) }]),
 
   ['under a site\'s policy that does not let it compile WebAssembly, the page says what the site must allow', async (s) => {
@@ -107,7 +107,7 @@ await run([
     }));
     for (const words of ['could not start', "'wasm-unsafe-eval'", '開始できませんでした', 'CompileError'])
       check(notice.includes(words), `the notice does not say "${words}": ${notice}`);
-    check(await s.page.evaluate(() => !document.getElementById('frmMain')), 'a window shows beside the notice');
+    check(!(await s.shown('frmMain')), 'a window shows beside the notice');
   }, { game: false, allowErrors: /unsafe-eval|Content Security Policy/, beforeGoto: async (s) => {
     // The page as a site sends it with a policy of its own.
     await s.page.setRequestInterception(true);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "announcer.h"
@@ -54,8 +53,8 @@ public:
 
     // The caption in the window's caption bar. The page's title, the name
     // its tab shows, stays the application's title.
-    void setCaption(const std::string &caption);
-    static void setApplicationTitle(const std::string &title);
+    void setCaption(const char *caption);
+    static void setApplicationTitle(const char *title);
 
     void setBorderless();
     bool borderless() const { return borderless_; }
@@ -87,18 +86,17 @@ public:
     // the viewport's size.
     std::function<void()> OnScreenChange;
 
-    // Makes the (invisible) window with the layout's caption and icon; the
-    // name is the element's id.
+    // Takes over the page's window (invisible until it is first shown) with
+    // the layout's caption and icon; the name is the element's id.
     void createWindow(const char *name, const layout::Form &form);
 
 private:
     void centre();
     void screenChanged();
 
-    Element frame_, client_, caption_bar_, caption_text_;
+    Element frame_, client_, caption_text_;
     Announcer announcer_;
     Rect bounds_{};
-    std::string caption_;
     bool borderless_ = false;
     bool closed_ = false;
     std::vector<EnableTimer *> timers_;

@@ -13,7 +13,7 @@
 // any page. The picture is cut from a strip of equally wide images, the
 // first for the normal state and the second (if any) for the disabled one,
 // and taken at twice the size where the screen has two or more device pixels
-// per layout pixel.
+// per layout pixel (the page's stylesheet, from the layout).
 class GlyphButton
 {
 public:
