@@ -2,11 +2,16 @@
 // Copyright 2026 The Nocturo developers
 //
 // Writes a file's bytes as a script that hands them to the page:
-//   nocturoFile("NAME", "BASE64");
+//   nocturoFile("NAME", "HEX");
 // A browser runs a page's own scripts wherever it opens the page from,
 // the disk (file://) or a sandboxed frame with no origin of its own, where
 // it refuses to fetch a font or a .wasm file for it; so the page takes its
-// face and its code from scripts.
+// face and its code from scripts. In hexadecimal digits, which are plain
+// ASCII in any character set a host may declare and keep each byte in two
+// characters of its own: compressed for the wire (Brotli), the game's
+// WebAssembly in hexadecimal is 7 % larger than the .wasm file, in base64 32 %
+// (8.3 kB, 7.8 kB and 10.3 kB here); the face, which WOFF2 has compressed
+// already, is the same size in both.
 //   node embed.mjs FILE OUT.js NAME
 import { readFileSync, writeFileSync } from 'node:fs';
 
@@ -15,4 +20,4 @@ if (!name) {
   console.error('usage: node embed.mjs FILE OUT.js NAME');
   process.exit(2);
 }
-writeFileSync(out, `nocturoFile(${JSON.stringify(name)},"${readFileSync(file).toString('base64')}");\n`);
+writeFileSync(out, `nocturoFile(${JSON.stringify(name)},"${readFileSync(file).toString('hex')}");\n`);

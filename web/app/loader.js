@@ -40,12 +40,17 @@
     });
   }
 
-  // The embedded files hand their bytes over through this.
-  window.nocturoFile = (name, base64) => {
-    const text = atob(base64);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i)
-      bytes[i] = text.charCodeAt(i);
+  // The embedded files hand their bytes over through this, in hexadecimal
+  // digits (embed.mjs).
+  window.nocturoFile = (name, hex) => {
+    let bytes;
+    if (Uint8Array.fromHex) {
+      bytes = Uint8Array.fromHex(hex);
+    } else {
+      bytes = new Uint8Array(hex.length / 2);
+      for (let i = 0; i < bytes.length; ++i)
+        bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
+    }
     arrived[name] = bytes;
     if (name.endsWith('.woff2')) {
       try {
