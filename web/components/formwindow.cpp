@@ -86,6 +86,11 @@ EM_JS(void, page_set_title, (const char *title), {
     document.title = UTF8ToString(title);
 });
 
+// The window takes the place of the page's line that says it is loading.
+EM_JS(void, page_hide_loading, (), {
+    document.getElementById('loading').hidden = true;
+});
+
 EM_JS(void, page_show_end, (), {
     const end = document.getElementById('ended');
     if (end)
@@ -158,6 +163,7 @@ void FormWindow::showCentred()
 {
     centre();
     frame_.setClass("unready", false);
+    page_hide_loading();
     form_focus_first(client_.handle());
 }
 
