@@ -188,7 +188,7 @@ void FormWindow::screenChanged()
 void FormWindow::close()
 {
     closed_ = true;
-    for (EnableTimer *timer : timers_)
+    for (EnableTimer *timer = timers_; timer; timer = timer->next_)
         timer->setEnabled(false);
     form_leave_full_screen();
     setPointerHidden(false);
@@ -198,5 +198,6 @@ void FormWindow::close()
 
 void FormWindow::addTimer(EnableTimer &timer)
 {
-    timers_.push_back(&timer);
+    timer.next_ = timers_;
+    timers_ = &timer;
 }

@@ -2,13 +2,11 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "announcer.h"
 #include "container.h"
 #include "element.h"
 #include "enabletimer.h"
+#include "handler.h"
 #include "layout.h"
 
 // A window on the page, measured the way its layout is: by its outer size,
@@ -81,10 +79,10 @@ public:
     }
 
     // A left double-click on the window's own surface, off every element on it.
-    std::function<void()> OnDblClick;
+    Handler<void()> OnDblClick;
     // The screen the window covers changed: full screen entered or left, or
     // the viewport's size.
-    std::function<void()> OnScreenChange;
+    Handler<void()> OnScreenChange;
 
     // Takes over the page's window (invisible until it is first shown) with
     // the layout's caption and icon; the name is the element's id.
@@ -99,5 +97,5 @@ private:
     Rect bounds_{};
     bool borderless_ = false;
     bool closed_ = false;
-    std::vector<EnableTimer *> timers_;
+    EnableTimer *timers_ = nullptr;  // the first; each names the next
 };

@@ -2,10 +2,9 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-#include <functional>
-
 #include "container.h"
 #include "element.h"
+#include "handler.h"
 #include "layout.h"
 
 // A push button with a picture left of its caption: the page's own
@@ -21,7 +20,7 @@ public:
     Element &element() { return element_; }
 
     // A click, a press of Space or Enter while it has the focus.
-    std::function<void()> OnClick;
+    Handler<void()> OnClick;
 
 private:
     Element element_;

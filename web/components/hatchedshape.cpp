@@ -100,7 +100,10 @@ void HatchedShape::followPixelRatio()
 void HatchedShape::paintForRatio()
 {
     paintedRatio_ = emscripten_get_device_pixel_ratio();
-    paint(std::max(1, int(std::lround(width_ * paintedRatio_))), std::max(1, int(std::lround(height_ * paintedRatio_))));
+    // Rounded to the nearest device pixel (floor, which the WebAssembly does
+    // itself, where lround would be a function of the C library's).
+    paint(std::max(1, int(std::floor(width_ * paintedRatio_ + 0.5))),
+          std::max(1, int(std::floor(height_ * paintedRatio_ + 0.5))));
 }
 
 void HatchedShape::paint(int deviceWidth, int deviceHeight)
