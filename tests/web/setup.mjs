@@ -88,7 +88,7 @@ await run([
     check(foreign.length === 0, `the page fetched ${foreign.join(', ')}`);
   }, { fromDisk: true }],
 
-  ...['nocturo-wasm.js', 'nocturo.js'].map((file) => [
+  ...['nocturo.js'].map((file) => [
     `without ${file} the page says in English and Japanese what happened and what to do`, async (s) => {
       const notice = await s.waitFor('the notice that the game cannot start', 10, () => s.page.evaluate(() => {
         const e = document.getElementById('missing');
@@ -221,7 +221,7 @@ await run([
     check((await s.page.cookies()).length === 0, 'the page has cookies');
     const foreign = s.requests.filter((u) => !u.startsWith(s.url) && !u.startsWith('data:'));
     check(foreign.length === 0, `the page fetched ${foreign.join(', ')}`);
-    for (const file of ['loader.js', 'nocturo.js', 'nocturo-wasm.js', 'fonts/nocturo-gothic.js'])
+    for (const file of ['loader.js', 'nocturo.js', 'fonts/nocturo-gothic.js'])
       check(s.requests.includes(s.url + file), `the page did not fetch its ${file}`);
     // The faces the browser really drew the texts in.
     const { nodeId } = await s.cdp.send('DOM.getDocument').then(({ root }) =>

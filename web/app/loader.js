@@ -6,9 +6,9 @@
 // server, the disk (file://) or a sandboxed frame, where it refuses to fetch
 // a font or a .wasm file for the page. The game starts once its face is
 // there (labels size themselves to their text, and a size measured in a
-// stand-in face would be wrong), its WebAssembly has arrived and the page
-// has been read: then the game's JavaScript (nocturo.js, which the page has
-// fetched already) instantiates the WebAssembly and runs it. Until the
+// stand-in face would be wrong), its code has arrived and the page has been
+// read: then the game's JavaScript (in nocturo.js with the WebAssembly)
+// instantiates the WebAssembly and runs it. Until the
 // window shows, the page says that it is loading; when a file does not
 // arrive or the browser does not run the code, it says so in words, in
 // English and Japanese, with what to do, instead of leaving the page blank.
@@ -21,9 +21,7 @@
 (() => {
   const FACE = 'Nocturo Gothic';
   const FACE_SCRIPT = 'fonts/nocturo-gothic.js';
-  const WASM_SCRIPT = 'nocturo-wasm.js';
   const CODE_SCRIPT = 'nocturo.js';
-  const WASM = 'nocturo.wasm';
   let failed = false;
 
   const read = new Promise((resolve) => {
@@ -69,10 +67,10 @@
   }
 
   // The embedded files hand their bytes over through this, in hexadecimal
-  // digits (embed.mjs).
-  let wasm;
+  // digits (embed.mjs); the code with the function that runs it.
+  let wasm, start;
   let face = Promise.resolve();
-  window.nocturoFile = (name, hex) => {
+  window.nocturoFile = (name, hex, run) => {
     let bytes;
     if (Uint8Array.fromHex) {
       bytes = Uint8Array.fromHex(hex);
@@ -81,8 +79,9 @@
       for (let i = 0; i < bytes.length; ++i)
         bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
     }
-    if (name === WASM) {
+    if (run) {
       wasm = bytes;
+      start = run;
       return;
     }
     try {
@@ -101,15 +100,15 @@
   const arrived = () => {
     if (--pending)
       return;
-    if (!wasm)
-      return fail('missing', WASM_SCRIPT);
+    if (!start)
+      return fail('missing', CODE_SCRIPT);
     Promise.all([read, face]).then(() => {
       window.Module = { wasm };
-      load(CODE_SCRIPT, () => {});
+      start(Module);
     });
   };
   load(FACE_SCRIPT, arrived);
-  load(WASM_SCRIPT, arrived);
+  load(CODE_SCRIPT, arrived);
 
   // No app without a server: opened from a file, the browser refuses to
   // read the manifest (saying so among the page's errors) and runs no
