@@ -8,6 +8,11 @@
 // plays opened from the disk and says in words what to do when a file of
 // it is missing or a site's policy does not let it run.
 import { run, check, SCREEN, HIT_PAUSE, RULES } from './session.mjs';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+// Debian's fonts-ipafont-gothic, which the page's face is cut from.
+const ORIGINAL_FACE = '/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf';
 
 // Labels size themselves to their text; this much beyond their designed size is still theirs.
 const TEXT_SLACK = { width: 10, height: 4 };
@@ -75,6 +80,23 @@ await run([
   ['without its own face the page lays out the same in the fallback face', async (s) => {
     await expectLayout(s);
   }, { without: ['fonts/nocturo-gothic.js'], allowErrors: /nocturo-gothic\.js/ }],
+
+  // The way back to the original face that the face's licence gives.
+  ['with the original face named by the stylesheet instead of its own, the game starts once it is there', async (s) => {
+    const face = await s.page.evaluate(() => window.faceAtStart);
+    check(face === true, `the game started before the stylesheet's face had loaded (${face})`);
+    await expectLayout(s);
+  }, { without: ['fonts/nocturo-gothic.js'], allowErrors: /nocturo-gothic\.js/,
+       extra: { 'ipagp.ttf': readFileSync(ORIGINAL_FACE),
+                'nocturo.css': readFileSync(join(process.argv[2], 'nocturo.css'), 'utf8') +
+                  '@font-face { font-family: "Nocturo Gothic"; src: url("ipagp.ttf"); }\n' },
+       beforeLoad: () => {
+         // The game shows its window when it starts, and the loading line goes.
+         new MutationObserver(() => {
+           if (window.faceAtStart === undefined && document.getElementById('loading')?.hidden)
+             window.faceAtStart = document.fonts.check('12px "Nocturo Gothic"');
+         }).observe(document, { subtree: true, attributes: true });
+       } }],
 
   ['opened from the disk (file://), the page plays: a hit beeps, the target moves', async (s) => {
     await s.start();

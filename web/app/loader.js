@@ -102,7 +102,10 @@
       return;
     if (!start)
       return fail('missing', CODE_SCRIPT);
-    Promise.all([read, face]).then(() => {
+    // A face the page's stylesheet names instead (the licence's way back
+    // to the original face) is fetched only once text asks for it.
+    const named = read.then(() => document.fonts.load(`12px "${FACE}"`)).catch(() => {});
+    Promise.all([read, face, named]).then(() => {
       window.Module = { wasm };
       start(Module);
     });
