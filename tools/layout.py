@@ -538,6 +538,17 @@ def named(widget):
     return [("aria-label", name)] if name else []
 
 
+def web_colours(widget, state, text_role, back_role):
+    """The colour and background of the widget's palette in that state, as it sets them."""
+    style = []
+    text, back = widget.role(state, text_role), widget.role(state, back_role)
+    if text:
+        style.append("color: %s" % web_colour(text))
+    if back:
+        style.append("background-color: %s" % web_colour(back))
+    return style
+
+
 def web_widget(widget, rules):
     """The widget's element with its children, and its rules appended to rules."""
     cls, name = widget.cls, widget.name
@@ -548,12 +559,7 @@ def web_widget(widget, rules):
         role = [("role", "img")] if widget.text("accessibleName") else []
         return element("canvas", name, ["shape"], role + named(widget) + hidden)
     if cls == "MouseLabel":
-        style = web_font(widget.font)
-        text, back = widget.role("active", "WindowText"), widget.role("active", "Window")
-        if text:
-            style.append("color: %s" % web_colour(text))
-        if back:
-            style.append("background-color: %s" % web_colour(back))
+        style = web_font(widget.font) + web_colours(widget, "active", "WindowText", "Window")
         # Never lower than the designed box, as in the other builds.
         style += ["min-height: %dpx" % widget.rect()[3]] + web_box(widget, sized=False)
         rules.append((name, style))
@@ -574,12 +580,7 @@ def web_widget(widget, rules):
         return element("button", name, ["button"], [("type", "button")] + named(widget), content)
     if cls == "Memo":
         check_memo(widget)
-        style = web_font(widget.font)
-        text, base = widget.role("disabled", "Text"), widget.role("disabled", "Base")
-        if text:
-            style.append("color: %s" % web_colour(text))
-        if base:
-            style.append("background-color: %s" % web_colour(base))
+        style = web_font(widget.font) + web_colours(widget, "disabled", "Text", "Base")
         if widget.number("lineHeight", 0) > 0:
             style.append("line-height: %dpx" % widget.number("lineHeight", 0))
         rules.append((name, style + web_box(widget)))
