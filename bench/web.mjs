@@ -13,6 +13,11 @@
 //   bytes on the wire   every response the page received, headers included,
 //                       as the browser's network stack counted it
 //   first paint         the page's first paint and first contentful paint (Paint Timing)
+//   texts shown         the largest contentful paint: Chromium counts text that
+//                       waits for its web face (font-display: block) as
+//                       contentful though nothing of it shows, so the bare
+//                       page's first contentful paint comes before its face
+//                       has arrived; its largest one waits for it
 //   press to beep       a press on the target to the start of its tone (or to
 //                       the audio's start, if it was still suspended); the
 //                       first hit is the page's very first press, on the
@@ -22,7 +27,7 @@
 //   press to move       the same press to the target's move
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { CHROMIUM, Session } from '../tests/web/session.mjs';
 
 const args = process.argv.slice(2);
@@ -49,7 +54,8 @@ const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
 function barePage() {
   const dir = mkdtempSync(join(tmpdir(), 'nocturo-bare-'));
   mkdirSync(join(dir, 'fonts'));
-  copyFileSync(join(dirname(layoutFile), 'nocturo-gothic.woff2'), join(dir, 'fonts', 'nocturo-gothic.woff2'));
+  // The face as the build cut it, beside the site (web/generated/).
+  copyFileSync(join(site, '..', 'generated', 'nocturo-gothic.woff2'), join(dir, 'fonts', 'nocturo-gothic.woff2'));
   copyFileSync(join(site, 'pictures', 'nocturo.png'), join(dir, 'nocturo.png'));
   const form = layout.frmMain;
   const texts = [`<div style="left:4px;top:4px">${escape(form.caption)}</div>`];
@@ -108,9 +114,26 @@ async function paints(session) {
   }));
 }
 
+// The page's largest contentful paints, as Chromium reports them until the
+// first press.
+function watchLargestPaint() {
+  window.__largest = [];
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries())
+      window.__largest.push(entry.startTime);
+  }).observe({ type: 'largest-contentful-paint', buffered: true });
+}
+
+async function largestPaint(session) {
+  return session.waitFor('the largest contentful paint', 20, () => session.page.evaluate(() => {
+    const all = window.__largest;
+    return all.length > 0 && all[all.length - 1];
+  }));
+}
+
 async function openOnce(dir, game) {
   const session = new Session(dir, layout);
-  await session.open({ game, beforeGoto: countBytes });
+  await session.open({ game, beforeGoto: countBytes, beforeLoad: watchLargestPaint });
   return session;
 }
 
@@ -139,6 +162,7 @@ async function measureGame(out) {
     const p = await paints(s);
     out.firstPaint.push(p['first-paint']);
     out.firstContentfulPaint.push(p['first-contentful-paint']);
+    out.textsShown.push(await largestPaint(s));
     // The page's first press is a hit on the hatched frame around the memo.
     const frame = await s.box('TPaper');
     const first = await hit(s, frame.left + 8, frame.top + 8);
@@ -169,6 +193,7 @@ async function measureBare(dir, out) {
     out.firstPaint.push(p['first-paint']);
     out.firstContentfulPaint.push(p['first-contentful-paint']);
     await new Promise((r) => setTimeout(r, 300));
+    out.textsShown.push(await largestPaint(s));
     out.transfer = transfer(s);
   } finally {
     await s.close();
@@ -181,9 +206,9 @@ const median = (values) => {
 };
 
 const bare = barePage();
-const game = { firstPaint: [], firstContentfulPaint: [], firstBeep: [], firstMove: [], firstStates: [],
+const game = { firstPaint: [], firstContentfulPaint: [], textsShown: [], firstBeep: [], firstMove: [], firstStates: [],
                pressToBeep: [], pressToHit: [], pressToHitFrame: [], pressToMove: [] };
-const reference = { firstPaint: [], firstContentfulPaint: [] };
+const reference = { firstPaint: [], firstContentfulPaint: [], textsShown: [] };
 try {
   for (let round = 0; round < rounds; ++round) {
     const order = round % 2 ? [() => measureBare(bare, reference), () => measureGame(game)]
@@ -204,6 +229,7 @@ const results = {
   transfer: { game: game.transfer, bare: reference.transfer, ratio: game.transfer.bytes / reference.transfer.bytes },
   firstPaint: { game: median(game.firstPaint), bare: median(reference.firstPaint) },
   firstContentfulPaint: { game: median(game.firstContentfulPaint), bare: median(reference.firstContentfulPaint) },
+  textsShown: { game: median(game.textsShown), bare: median(reference.textsShown) },
   firstHit: { pressToBeep: median(game.firstBeep), pressToMove: median(game.firstMove), states: game.firstStates },
   pressToBeep: median(game.pressToBeep),
   pressToHit: median(game.pressToHit),
@@ -213,6 +239,7 @@ const results = {
 };
 results.firstPaint.ratio = results.firstPaint.game / results.firstPaint.bare;
 results.firstContentfulPaint.ratio = results.firstContentfulPaint.game / results.firstContentfulPaint.bare;
+results.textsShown.ratio = results.textsShown.game / results.textsShown.bare;
 
 console.log(`${results.chromium}, ${rounds} round(s), medians`);
 console.log(`bytes on the wire           game ${kb(game.transfer.bytes)}, bare page ${kb(reference.transfer.bytes)}, ` +
@@ -221,7 +248,8 @@ for (const [name, t] of [['game', game.transfer], ['bare page', reference.transf
   for (const f of t.files)
     console.log(`    ${name.padEnd(10)} ${f.path.padEnd(28)} ${kb(f.bytes).padStart(9)} ${f.encoding}`);
 }
-for (const [name, key] of [['first paint', 'firstPaint'], ['first contentful paint', 'firstContentfulPaint']]) {
+for (const [name, key] of [['first paint', 'firstPaint'], ['first contentful paint', 'firstContentfulPaint'],
+                           ['texts shown (largest c. p.)', 'textsShown']]) {
   const r = results[key];
   console.log(`${name.padEnd(28)}game ${ms(r.game)}, bare page ${ms(r.bare)}, ratio ${r.ratio.toFixed(2)}`);
 }

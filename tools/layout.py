@@ -22,6 +22,10 @@
 #                                       JavaScript, with the game's rules
 #                                       (--rules DIR, rules/*.h): the browser
 #                                       build's tests and benchmark
+#   layout.py main.ui --html OUT.html   the window as it opens, as the page's
+#   layout.py main.ui --css OUT.css     elements and their stylesheet: the
+#                                       browser build writes it into its page,
+#                                       and its components take it over
 #
 # A widget class or property it does not know is an error, not something to
 # skip: a front end would otherwise silently lack what the layout asks for.
@@ -476,6 +480,148 @@ def texts(layout):
     return "\n".join(line for line in lines if line) + "\n"
 
 
+# ---- --html, --css: the window as it opens, for the page ----------------------------------------
+#
+# The browser build's page holds the window's elements from the start, as its
+# components would make them, so that the browser lays the window out while
+# the game's code is still on its way; the components take them over by id.
+# A page's policy allows no style in its markup, so every element's place,
+# font and colours are rules of a stylesheet, one per element.
+
+# The page's faces for the layout's: its own cut of IPA Gothic for the
+# window's Japanese face, whose metrics it has, then the face itself where a
+# visitor has it and a generic family, so that a face that did not arrive
+# still lays the memo out in its lines; Arial's metric twins for Arial.
+WEB_FAMILIES = {
+    "ＭＳ Ｐゴシック": '"Nocturo Gothic", "ＭＳ Ｐゴシック", "MS PGothic", IPAPGothic, sans-serif',
+    "Arial": 'Arial, "Liberation Sans", Arimo, Helvetica, sans-serif',
+}
+
+
+def web_font(font):
+    family, pixels, bold, italic = font
+    families = WEB_FAMILIES.get(family, '"%s", "Nocturo Gothic", sans-serif' % family)
+    return ["font-family: %s" % families, "font-size: %dpx" % pixels,
+            "font-weight: %s" % ("bold" if bold else "normal"), "font-style: %s" % ("italic" if italic else "normal")]
+
+
+def web_colour(c):
+    return "#%02X%02X%02X" % c
+
+
+def web_box(widget, sized=True):
+    x, y, width, height = widget.rect()
+    box = ["left: %dpx" % x, "top: %dpx" % y]
+    return box + (["width: %dpx" % width, "height: %dpx" % height] if sized else [])
+
+
+def markup(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def attribute(text):
+    return markup(text).replace('"', "&quot;")
+
+
+def element(tag, name, classes, attributes, content=""):
+    attrs = [' id="%s"' % name]
+    if classes:
+        attrs.append(' class="%s"' % " ".join(classes))
+    attrs += [' %s="%s"' % (k, attribute(v)) if v is not None else " " + k for k, v in attributes]
+    return "<%s%s>%s</%s>" % (tag, "".join(attrs), content, tag)
+
+
+def named(widget):
+    # The name a screen reader says; the description, in the player's
+    # language, the component gives.
+    name = widget.text("accessibleName")
+    return [("aria-label", name)] if name else []
+
+
+def web_colours(widget, state, text_role, back_role):
+    """The colour and background of the widget's palette in that state, as it sets them."""
+    style = []
+    text, back = widget.role(state, text_role), widget.role(state, back_role)
+    if text:
+        style.append("color: %s" % web_colour(text))
+    if back:
+        style.append("background-color: %s" % web_colour(back))
+    return style
+
+
+def web_widget(widget, rules):
+    """The widget's element with its children, and its rules appended to rules."""
+    cls, name = widget.cls, widget.name
+    shown = widget.boolean("visible", True)
+    hidden = [] if shown else [("hidden", None)]
+    if cls == "HatchedShape":
+        rules.append((name, web_box(widget)))
+        role = [("role", "img")] if widget.text("accessibleName") else []
+        return element("canvas", name, ["shape"], role + named(widget) + hidden)
+    if cls == "MouseLabel":
+        style = web_font(widget.font) + web_colours(widget, "active", "WindowText", "Window")
+        # Never lower than the designed box, as in the other builds.
+        style += ["min-height: %dpx" % widget.rect()[3]] + web_box(widget, sized=False)
+        rules.append((name, style))
+        classes = ["label"] + ([] if shown else ["invisible"])
+        return element("div", name, classes, named(widget), markup(widget.text("caption")))
+    if cls == "WindowedPanel":
+        rules.append((name, web_box(widget)))
+        children = "".join(web_widget(c, rules) for c in widget.children)
+        return element("div", name, ["panel"], [("role", "group")] + named(widget) + hidden, children)
+    if cls == "GlyphButton":
+        rules.append((name, web_font(widget.font) + web_box(widget)))
+        strip = "pictures/" + resource_name(widget.text("glyph"))
+        glyphs = widget.number("numGlyphs", 1)
+        rules.append((name + "-glyph", ['background-image: image-set(url("%s.png") 1x, url("%s@2x.png") 2x)' % (strip, strip),
+                                        "background-size: %dpx 16px" % (16 * glyphs)]))
+        content = (element("span", name + "-glyph", ["glyph"], [("aria-hidden", "true")]) +
+                   element("span", name + "-caption", [], [], markup(widget.text("text"))))
+        return element("button", name, ["button"], [("type", "button")] + named(widget), content)
+    if cls == "Memo":
+        check_memo(widget)
+        style = web_font(widget.font) + web_colours(widget, "disabled", "Text", "Base")
+        if widget.number("lineHeight", 0) > 0:
+            style.append("line-height: %dpx" % widget.number("lineHeight", 0))
+        rules.append((name, style + web_box(widget)))
+        # For a screen reader, what the box is on the desktop: a text field
+        # that takes no input, its lines readable.
+        aria = [("role", "textbox"), ("aria-multiline", "true"), ("aria-readonly", "true")]
+        return element("div", name, ["memo"], aria + named(widget) + hidden, markup(widget.text("plainText")))
+    if cls == "EnableTimer":
+        return ""
+    raise LayoutError("%s (%s): the page has no element for this class" % (name, cls))
+
+
+def web_page(layout):
+    form = layout.form
+    rules = [(form.name, web_font(form.font) + web_box(form))]
+    icon = "pictures/" + resource_name(form.text("iconFile"))
+    rules.append((form.name + "-icon", ['background-image: image-set(url("%s-16.png") 1x, url("%s.png") 2x)' % (icon, icon)]))
+    caption = form.text("windowTitle")
+    bar = (element("span", form.name + "-icon", ["icon"], []) +
+           element("span", form.name + "-caption", [], [("aria-hidden", "true")], markup(caption)) +
+           element("button", form.name + "-close", ["closebox"],
+                   [("type", "button"), ("tabindex", "-1"), ("aria-label", "Close")]))
+    client = "".join(web_widget(w, rules) for w in form.children)
+    # Hidden until the game has taken it over (see the stylesheet).
+    window = element("div", form.name, ["form", "framed", "unready"],
+                     [("role", "dialog"), ("aria-label", form.text("accessibleName") or caption)],
+                     element("div", form.name + "-captionbar", ["captionbar"], [], bar) +
+                     element("div", form.name + "-client", ["client"], [], client))
+    return window, rules
+
+
+def page_html(layout):
+    return "<!-- Generated from main/main.ui by tools/layout.py. -->\n" + web_page(layout)[0] + "\n"
+
+
+def page_css(layout):
+    lines = ["/* Generated from main/main.ui by tools/layout.py: the window's elements as it opens. */"]
+    lines += ["#%s { %s; }" % (name, "; ".join(style)) for name, style in web_page(layout)[1]]
+    return "\n".join(lines) + "\n"
+
+
 # ---- --json: the constants for JavaScript -------------------------------------------------------
 
 def as_json(layout):
@@ -529,7 +675,8 @@ def as_json(layout):
 # Each output and the encoding of its file: the headers are plain ASCII
 # whatever the layout holds; the texts are the layout's own characters.
 EMITTERS = {"plain": (plain, "ascii"), "windows": (windows, "ascii"), "form": (form, "ascii"),
-            "texts": (texts, "utf-8"), "json": (as_json, "ascii")}
+            "texts": (texts, "utf-8"), "json": (as_json, "ascii"), "html": (page_html, "utf-8"),
+            "css": (page_css, "utf-8")}
 
 
 # ---- The game's rules, for --json ----------------------------------------------------------------

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Nocturo developers
 //
-// Shrinks the compiled game's JavaScript with Debian's terser (node-terser),
-// which Debian's emscripten has no Closure Compiler for: every name but
-// Module, the one the page shares with it, is shortened, and dead code goes.
+// Shrinks the compiled game's JavaScript and the page's own with Debian's
+// terser (node-terser), which Debian's emscripten has no Closure Compiler
+// for: every name but Module, the one the page shares with the game, is
+// shortened, and dead code and comments go.
 //   NODE_PATH=/usr/share/nodejs node minify.mjs IN.js OUT.js
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';

@@ -8,6 +8,11 @@
 // plays opened from the disk and says in words what to do when a file of
 // it is missing or a site's policy does not let it run.
 import { run, check, SCREEN, HIT_PAUSE, RULES } from './session.mjs';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+// Debian's fonts-ipafont-gothic, which the page's face is cut from.
+const ORIGINAL_FACE = '/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf';
 
 // Labels size themselves to their text; this much beyond their designed size is still theirs.
 const TEXT_SLACK = { width: 10, height: 4 };
@@ -76,6 +81,23 @@ await run([
     await expectLayout(s);
   }, { without: ['fonts/nocturo-gothic.js'], allowErrors: /nocturo-gothic\.js/ }],
 
+  // The way back to the original face that the face's licence gives.
+  ['with the original face named by the stylesheet instead of its own, the game starts once it is there', async (s) => {
+    const face = await s.page.evaluate(() => window.faceAtStart);
+    check(face === true, `the game started before the stylesheet's face had loaded (${face})`);
+    await expectLayout(s);
+  }, { without: ['fonts/nocturo-gothic.js'], allowErrors: /nocturo-gothic\.js/,
+       extra: { 'ipagp.ttf': readFileSync(ORIGINAL_FACE),
+                'nocturo.css': readFileSync(join(process.argv[2], 'nocturo.css'), 'utf8') +
+                  '@font-face { font-family: "Nocturo Gothic"; src: url("ipagp.ttf"); }\n' },
+       beforeLoad: () => {
+         // The game shows its window when it starts, and the loading line goes.
+         new MutationObserver(() => {
+           if (window.faceAtStart === undefined && document.getElementById('loading')?.hidden)
+             window.faceAtStart = document.fonts.check('12px "Nocturo Gothic"');
+         }).observe(document, { subtree: true, attributes: true });
+       } }],
+
   ['opened from the disk (file://), the page plays: a hit beeps, the target moves', async (s) => {
     await s.start();
     const t = await s.box('TPaper');
@@ -88,7 +110,7 @@ await run([
     check(foreign.length === 0, `the page fetched ${foreign.join(', ')}`);
   }, { fromDisk: true }],
 
-  ...['nocturo-wasm.js', 'nocturo.js'].map((file) => [
+  ...['nocturo.js'].map((file) => [
     `without ${file} the page says in English and Japanese what happened and what to do`, async (s) => {
       const notice = await s.waitFor('the notice that the game cannot start', 10, () => s.page.evaluate(() => {
         const e = document.getElementById('missing');
@@ -97,7 +119,7 @@ await run([
       for (const words of ['could not start', file, 'Reload the page', '開始できませんでした', '再読み込み'])
         check(notice.includes(words), `the notice does not say "${words}": ${notice}`);
       check(!(await s.shown('loading')), 'the page still says that it is loading');
-      check(await s.page.evaluate(() => !document.getElementById('frmMain')), 'a window shows beside the notice');
+      check(!(await s.shown('frmMain')), 'a window shows beside the notice');
     }, { without: [file], game: false, allowErrors: new RegExp(file.replace('.', '\\.')) }]),
 
   ['under a site\'s policy that does not let it compile WebAssembly, the page says what the site must allow', async (s) => {
@@ -107,7 +129,7 @@ await run([
     }));
     for (const words of ['could not start', "'wasm-unsafe-eval'", '開始できませんでした', 'CompileError'])
       check(notice.includes(words), `the notice does not say "${words}": ${notice}`);
-    check(await s.page.evaluate(() => !document.getElementById('frmMain')), 'a window shows beside the notice');
+    check(!(await s.shown('frmMain')), 'a window shows beside the notice');
   }, { game: false, allowErrors: /unsafe-eval|Content Security Policy/, beforeGoto: async (s) => {
     // The page as a site sends it with a policy of its own.
     await s.page.setRequestInterception(true);
@@ -221,7 +243,7 @@ await run([
     check((await s.page.cookies()).length === 0, 'the page has cookies');
     const foreign = s.requests.filter((u) => !u.startsWith(s.url) && !u.startsWith('data:'));
     check(foreign.length === 0, `the page fetched ${foreign.join(', ')}`);
-    for (const file of ['loader.js', 'nocturo.js', 'nocturo-wasm.js', 'fonts/nocturo-gothic.js'])
+    for (const file of ['loader.js', 'nocturo.js', 'fonts/nocturo-gothic.js'])
       check(s.requests.includes(s.url + file), `the page did not fetch its ${file}`);
     // The faces the browser really drew the texts in.
     const { nodeId } = await s.cdp.send('DOM.getDocument').then(({ root }) =>

@@ -8,17 +8,8 @@
 
 void Announcer::create()
 {
-    region_.create("div", "announcer");
-    region_.setAttribute("aria-live", "polite");
-    // Seen by screen readers, not by the eye or the pointer.
-    for (const char *style : {"position:fixed", "left:0", "top:0", "width:1px", "height:1px", "overflow:hidden",
-                              "clip-path:inset(50%)", "white-space:nowrap", "pointer-events:none"}) {
-        const std::string s(style);
-        const auto colon = s.find(':');
-        region_.setStyle(s.substr(0, colon).c_str(), s.substr(colon + 1));
-    }
-    lines_[0].create("div", "announcer-0", &region_);
-    lines_[1].create("div", "announcer-1", &region_);
+    lines_[0].take("announcer-0");
+    lines_[1].take("announcer-1");
 }
 
 void Announcer::announce(const char *sentence)
@@ -34,6 +25,6 @@ void Announcer::announce(const char *sentence, rules::Position target, rules::Ex
 void Announcer::say(const std::string &text)
 {
     lines_[1 - next_].setText("");
-    lines_[next_].setText(text);
+    lines_[next_].setText(text.c_str());
     next_ = 1 - next_;
 }

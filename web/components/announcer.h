@@ -18,7 +18,8 @@
 // lies outside the window, where no press reaches it, clipped to nothing.
 //
 // Texts come as the game's English sources (rules/spoken.h) and are said in
-// the browser's language (translations.h).
+// the browser's language (translations.h). The region is the page's own
+// (index.html): seen by screen readers, not by the eye or the pointer.
 class Announcer
 {
 public:
@@ -32,6 +33,6 @@ public:
 private:
     void say(const std::string &text);
 
-    Element region_, lines_[2];
+    Element lines_[2];
     int next_ = 0;
 };

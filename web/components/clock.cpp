@@ -2,16 +2,17 @@
 // Copyright 2026 The Nocturo developers
 #include "clock.h"
 
-#include <emscripten/html5.h>
+#include <emscripten.h>
 
-#include <cstdint>
-#include <ctime>
+// The browser's own clock in the browser's time zone, read in the page: the
+// C library's local time would bring in emscripten's time zone code, which
+// every player would download for this one reading.
+EM_JS(int, page_msecs_since_midnight, (), {
+    const now = new Date(Date.now());
+    return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
+});
 
 int msecsSinceMidnight()
 {
-    const double now = emscripten_date_now();
-    const std::time_t seconds = std::time_t(now / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + int(std::int64_t(now) % 1000);
+    return page_msecs_since_midnight();
 }

@@ -4,29 +4,17 @@
 
 #include <emscripten.h>
 
-#include <deque>
-
 #include "translations.h"
 
 namespace {
 
-// Listeners live as long as the page; a deque keeps each where it was put.
-std::deque<Element::Listener> &listeners()
-{
-    static std::deque<Element::Listener> all;
-    return all;
-}
-
-using Dispatch = void (*)(int, int, unsigned, int, int, int);
+using Dispatch = void (*)(Element::Listener, void *, int, unsigned, int, int, int);
 
 // The page's elements in a table of their own, so that C++ names each by a
 // number and nothing looks an element up twice.
-EM_JS(int, element_make, (const char *tag, const char *id, int parent), {
+EM_JS(int, element_take, (const char *name, const char *suffix), {
     const table = Module.elements || (Module.elements = []);
-    const element = document.createElement(UTF8ToString(tag));
-    element.id = UTF8ToString(id);
-    (parent >= 0 ? table[parent] : document.body).appendChild(element);
-    table.push(element);
+    table.push(document.getElementById(UTF8ToString(name) + UTF8ToString(suffix)));
     return table.length - 1;
 });
 
@@ -51,27 +39,23 @@ EM_JS(void, element_hidden, (int handle, int hidden), {
     Module.elements[handle].hidden = !!hidden;
 });
 
-EM_JS(void, element_invisible, (int handle, int invisible), {
-    Module.elements[handle].style.visibility = invisible ? "hidden" : "";
-});
-
 EM_JS(void, element_text, (int handle, const char *text), {
     Module.elements[handle].textContent = UTF8ToString(text);
 });
 
-EM_JS(void, element_style, (int handle, const char *property, const char *value), {
-    Module.elements[handle].style.setProperty(UTF8ToString(property), UTF8ToString(value));
+EM_JS(void, element_colour, (int handle, unsigned rgb), {
+    Module.elements[handle].style.backgroundColor = '#' + rgb.toString(16).padStart(6, '0');
 });
 
-EM_JS(void, element_attribute, (int handle, const char *name, const char *value), {
-    Module.elements[handle].setAttribute(UTF8ToString(name), UTF8ToString(value));
+EM_JS(void, element_description, (int handle, const char *text), {
+    Module.elements[handle].setAttribute('aria-description', UTF8ToString(text));
 });
 
 EM_JS(void, element_class, (int handle, const char *name, int on), {
     Module.elements[handle].classList.toggle(UTF8ToString(name), !!on);
 });
 
-EM_JS(void, element_listen, (int handle, const char *type, Dispatch dispatch, int listener), {
+EM_JS(void, element_listen, (int handle, const char *type, Dispatch dispatch, Element::Listener listener, void *object), {
     const element = Module.elements[handle];
     const call = getWasmTableEntry(dispatch);
     element.addEventListener(UTF8ToString(type), (event) => {
@@ -80,15 +64,15 @@ EM_JS(void, element_listen, (int handle, const char *type, Dispatch dispatch, in
         const box = element.getBoundingClientRect();
         const x = event.clientX === undefined ? 0 : Math.floor(event.clientX - box.left);
         const y = event.clientY === undefined ? 0 : Math.floor(event.clientY - box.top);
-        call(listener, event.button | 0, keys, x, y, event.target === element ? 1 : 0);
+        call(listener, object, event.button | 0, keys, x, y, event.target === element ? 1 : 0);
     });
 });
 
 }  // namespace
 
-void Element::create(const char *tag, const std::string &id, const Element *parent)
+void Element::take(const char *name, const char *suffix)
 {
-    handle_ = element_make(tag, id.c_str(), parent ? parent->handle_ : -1);
+    handle_ = element_take(name, suffix);
 }
 
 void Element::setBounds(int left, int top, int width, int height)
@@ -116,32 +100,20 @@ void Element::setHidden(bool hidden)
     element_hidden(handle_, hidden);
 }
 
-void Element::setInvisible(bool invisible)
+void Element::setText(const char *text)
 {
-    element_invisible(handle_, invisible);
+    element_text(handle_, text);
 }
 
-void Element::setText(const std::string &text)
+void Element::setColour(unsigned rgb)
 {
-    element_text(handle_, text.c_str());
+    element_colour(handle_, rgb);
 }
 
-void Element::setStyle(const char *property, const std::string &value)
+void Element::describe(const char *description)
 {
-    element_style(handle_, property, value.c_str());
-}
-
-void Element::setAttribute(const char *name, const std::string &value)
-{
-    element_attribute(handle_, name, value.c_str());
-}
-
-void Element::describe(const char *name, const char *description)
-{
-    if (*name)
-        setAttribute("aria-label", name);
     if (*description)
-        setAttribute("aria-description", translated(description));
+        element_description(handle_, translated(description));
 }
 
 void Element::setClass(const char *name, bool on)
@@ -149,13 +121,12 @@ void Element::setClass(const char *name, bool on)
     element_class(handle_, name, on);
 }
 
-void Element::listen(const char *type, Listener listener)
+void Element::listen(const char *type, Listener listener, void *object)
 {
-    listeners().push_back(std::move(listener));
-    element_listen(handle_, type, &Element::dispatch, int(listeners().size() - 1));
+    element_listen(handle_, type, &Element::dispatch, listener, object);
 }
 
-void Element::dispatch(int listener, int button, unsigned keys, int x, int y, int onSelf)
+void Element::dispatch(Listener listener, void *object, int button, unsigned keys, int x, int y, int onSelf)
 {
-    listeners()[listener]({button, keys, x, y, onSelf != 0});
+    listener(object, {button, keys, x, y, onSelf != 0});
 }

@@ -2,16 +2,14 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-#include <functional>
-#include <string>
-
-// One element of the page, made from C++: the one border where the game's
+// One element of the page, reached from C++: the one border where the game's
 // components reach the page's document. Every component holds the element
 // that is its face (a <button>, a text box, a canvas, ...) and changes it
 // only through this class, so a reader finds all that C++ does to the page
-// here. Elements are made once, at start-up, and live as long as the page;
-// each has the id its component's name gives it, so the page and its tests
-// find "btnStart" or "TPaper" by that name.
+// here. The page holds the window's elements from the start, as
+// tools/layout.py writes them from the layout (its --html and --css), each
+// with the id its component's name gives it ("btnStart", "TPaper"); a
+// component takes its element over by that id and lives as long as the page.
 class Element
 {
 public:
@@ -23,11 +21,11 @@ public:
         bool onSelf;     // on this element itself, not on one inside it
     };
     static constexpr unsigned kShift = 1, kControl = 2, kAlt = 4, kMeta = 8;
-    using Listener = std::function<void(const Event &)>;
+    // A listener is a plain function with the object it was registered for.
+    using Listener = void (*)(void *object, const Event &event);
 
-    // Makes the element with the given tag and id as the last child of the
-    // parent (the page's body without one).
-    void create(const char *tag, const std::string &id, const Element *parent = nullptr);
+    // Takes over the page's element whose id is the name and the suffix.
+    void take(const char *name, const char *suffix = "");
     int handle() const { return handle_; }
 
     // Places the element in its parent, in CSS pixels (the layout's pixels).
@@ -40,23 +38,21 @@ public:
     // Hidden elements take no room, no focus and no pointer.
     void setHidden(bool hidden);
     // Invisible elements keep their room and size but take no focus and no pointer.
-    void setInvisible(bool invisible);
+    void setInvisible(bool invisible) { setClass("invisible", invisible); }
 
-    void setText(const std::string &text);
-    void setStyle(const char *property, const std::string &value);
-    void setAttribute(const char *name, const std::string &value);
-    // What a screen reader says for the element: its name and description,
-    // each set where it is not empty; the description, which only a screen
-    // reader says, in the player's language.
-    void describe(const char *name, const char *description);
+    void setText(const char *text);
+    void setColour(unsigned rgb);  // the background, 0xRRGGBB
+    // What a screen reader says for the element besides its name (which the
+    // page gives it), where there is one: in the player's language.
+    void describe(const char *description);
     void setClass(const char *name, bool on);
 
     // Calls the listener for every event of this type on the element or on
     // one inside it.
-    void listen(const char *type, Listener listener);
+    void listen(const char *type, Listener listener, void *object);
 
 private:
-    static void dispatch(int listener, int button, unsigned keys, int x, int y, int onSelf);
+    static void dispatch(Listener listener, void *object, int button, unsigned keys, int x, int y, int onSelf);
 
     int handle_ = -1;
 };

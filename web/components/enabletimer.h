@@ -2,8 +2,7 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-#include <functional>
-
+#include "handler.h"
 #include "layout.h"
 
 class FormWindow;
@@ -25,11 +24,14 @@ public:
     int interval() const { return milliseconds_; }
     void setInterval(int milliseconds);
 
-    std::function<void()> OnTimer;
+    Handler<void()> OnTimer;
 
 private:
     static void tick(void *timer);
 
+    friend class FormWindow;  // which stops its timers when it closes
+
     int milliseconds_ = 1000;
     long interval_ = 0;  // the page's id of the running interval, 0 while disabled
+    EnableTimer *next_ = nullptr;  // the window's next timer
 };

@@ -6,9 +6,6 @@
 
 #include <algorithm>
 
-#include "cssvalues.h"
-#include "designfonts.h"
-
 namespace {
 
 using Callback = void (*)(void *);
@@ -89,6 +86,11 @@ EM_JS(void, page_set_title, (const char *title), {
     document.title = UTF8ToString(title);
 });
 
+// The window takes the place of the page's line that says it is loading.
+EM_JS(void, page_hide_loading, (), {
+    document.getElementById('loading').hidden = true;
+});
+
 EM_JS(void, page_show_end, (), {
     const end = document.getElementById('ended');
     if (end)
@@ -99,46 +101,24 @@ EM_JS(void, page_show_end, (), {
 
 void FormWindow::createWindow(const char *name, const layout::Form &form)
 {
-    frame_.create("div", name, nullptr);
-    frame_.setClass("form", true);
-    frame_.setClass("framed", true);
-    frame_.setInvisible(true);
-    frame_.setAttribute("role", "dialog");
-    frame_.describe(*form.accessible.name ? form.accessible.name : form.caption, form.accessible.description);
-    applyDesignFont(frame_, form.font);
-
-    caption_bar_.create("div", std::string(name) + "-captionbar", &frame_);
-    caption_bar_.setClass("captionbar", true);
-    Element icon;
-    icon.create("span", std::string(name) + "-icon", &caption_bar_);
-    icon.setClass("icon", true);
-    const std::string picture = std::string("pictures/") + form.icon;
-    icon.setStyle("background-image",
-                  "image-set(url(\"" + picture + "-16.png\") 1x, url(\"" + picture + ".png\") 2x)");
-    caption_text_.create("span", std::string(name) + "-caption", &caption_bar_);
-    caption_text_.setAttribute("aria-hidden", "true");
+    frame_.take(name);
+    frame_.describe(form.accessible.description);
+    caption_text_.take(name, "-caption");
     Element closeBox;
-    closeBox.create("button", std::string(name) + "-close", &caption_bar_);
-    closeBox.setClass("closebox", true);
-    closeBox.setAttribute("type", "button");
-    // Like a title bar's buttons, it is for the mouse and out of the tab order.
-    closeBox.setAttribute("tabindex", "-1");
-    closeBox.setAttribute("aria-label", "Close");
-    closeBox.listen("click", [this](const Element::Event &) { close(); });
+    closeBox.take(name, "-close");
+    closeBox.listen("click", [](void *form, const Element::Event &) { static_cast<FormWindow *>(form)->close(); }, this);
 
-    client_.create("div", std::string(name) + "-client", &frame_);
-    client_.setClass("client", true);
-    client_.listen("dblclick", [this](const Element::Event &event) {
-        if (event.onSelf && event.button == 0 && OnDblClick)
-            OnDblClick();
-    });
+    client_.take(name, "-client");
+    client_.listen("dblclick", [](void *form, const Element::Event &event) {
+        auto *self = static_cast<FormWindow *>(form);
+        if (event.onSelf && event.button == 0 && self->OnDblClick)
+            self->OnDblClick();
+    }, this);
     form_keep_gestures(frame_.handle());
     form_watch_screen([](void *form) { static_cast<FormWindow *>(form)->screenChanged(); }, this);
 
     announcer_.create();
-    setCaption(form.caption);
     bounds_ = {form.bounds.left, form.bounds.top, form.bounds.width, form.bounds.height};
-    frame_.setBounds(bounds_.left, bounds_.top, bounds_.width, bounds_.height);
 }
 
 void FormWindow::setOuterBounds(const Rect &bounds)
@@ -154,18 +134,17 @@ FormWindow::Rect FormWindow::screenBounds() const
 
 void FormWindow::setColor(unsigned rgb)
 {
-    client_.setStyle("background-color", cssColour(rgb));
+    client_.setColour(rgb);
 }
 
-void FormWindow::setCaption(const std::string &caption)
+void FormWindow::setCaption(const char *caption)
 {
-    caption_ = caption;
     caption_text_.setText(caption);
 }
 
-void FormWindow::setApplicationTitle(const std::string &title)
+void FormWindow::setApplicationTitle(const char *title)
 {
-    page_set_title(title.c_str());
+    page_set_title(title);
 }
 
 void FormWindow::setBorderless()
@@ -183,7 +162,8 @@ void FormWindow::setPointerHidden(bool hidden)
 void FormWindow::showCentred()
 {
     centre();
-    frame_.setInvisible(false);
+    frame_.setClass("unready", false);
+    page_hide_loading();
     form_focus_first(client_.handle());
 }
 
@@ -208,7 +188,7 @@ void FormWindow::screenChanged()
 void FormWindow::close()
 {
     closed_ = true;
-    for (EnableTimer *timer : timers_)
+    for (EnableTimer *timer = timers_; timer; timer = timer->next_)
         timer->setEnabled(false);
     form_leave_full_screen();
     setPointerHidden(false);
@@ -218,5 +198,6 @@ void FormWindow::close()
 
 void FormWindow::addTimer(EnableTimer &timer)
 {
-    timers_.push_back(&timer);
+    timer.next_ = timers_;
+    timers_ = &timer;
 }

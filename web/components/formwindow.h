@@ -2,14 +2,11 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "announcer.h"
 #include "container.h"
 #include "element.h"
 #include "enabletimer.h"
+#include "handler.h"
 #include "layout.h"
 
 // A window on the page, measured the way its layout is: by its outer size,
@@ -54,8 +51,8 @@ public:
 
     // The caption in the window's caption bar. The page's title, the name
     // its tab shows, stays the application's title.
-    void setCaption(const std::string &caption);
-    static void setApplicationTitle(const std::string &title);
+    void setCaption(const char *caption);
+    static void setApplicationTitle(const char *title);
 
     void setBorderless();
     bool borderless() const { return borderless_; }
@@ -82,24 +79,23 @@ public:
     }
 
     // A left double-click on the window's own surface, off every element on it.
-    std::function<void()> OnDblClick;
+    Handler<void()> OnDblClick;
     // The screen the window covers changed: full screen entered or left, or
     // the viewport's size.
-    std::function<void()> OnScreenChange;
+    Handler<void()> OnScreenChange;
 
-    // Makes the (invisible) window with the layout's caption and icon; the
-    // name is the element's id.
+    // Takes over the page's window (invisible until it is first shown) with
+    // the layout's caption and icon; the name is the element's id.
     void createWindow(const char *name, const layout::Form &form);
 
 private:
     void centre();
     void screenChanged();
 
-    Element frame_, client_, caption_bar_, caption_text_;
+    Element frame_, client_, caption_text_;
     Announcer announcer_;
     Rect bounds_{};
-    std::string caption_;
     bool borderless_ = false;
     bool closed_ = false;
-    std::vector<EnableTimer *> timers_;
+    EnableTimer *timers_ = nullptr;  // the first; each names the next
 };

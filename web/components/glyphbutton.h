@@ -2,10 +2,9 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-#include <functional>
-
 #include "container.h"
 #include "element.h"
+#include "handler.h"
 #include "layout.h"
 
 // A push button with a picture left of its caption: the page's own
@@ -13,7 +12,7 @@
 // any page. The picture is cut from a strip of equally wide images, the
 // first for the normal state and the second (if any) for the disabled one,
 // and taken at twice the size where the screen has two or more device pixels
-// per layout pixel.
+// per layout pixel (the page's stylesheet, from the layout).
 class GlyphButton
 {
 public:
@@ -21,7 +20,7 @@ public:
     Element &element() { return element_; }
 
     // A click, a press of Space or Enter while it has the focus.
-    std::function<void()> OnClick;
+    Handler<void()> OnClick;
 
 private:
     Element element_;

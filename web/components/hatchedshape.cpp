@@ -61,28 +61,22 @@ EM_JS(void, watch_device_size, (int handle, SizeCallback callback, void *shape),
 
 }  // namespace
 
-void HatchedShape::create(const Container &container, const char *name, const layout::Shape &shape)
+void HatchedShape::create(const Container &, const char *name, const layout::Shape &shape)
 {
-    const Element &parent = container.client();
     design_ = shape;
-    element_.create("canvas", name, &parent);
-    element_.setClass("shape", true);
-    if (*shape.accessible.name) {
-        element_.setAttribute("role", "img");
-        element_.describe(shape.accessible.name, shape.accessible.description);
-    }
+    element_.take(name);
+    element_.describe(shape.accessible.description);
     width_ = shape.bounds.width;
     height_ = shape.bounds.height;
-    element_.setBounds(shape.bounds.left, shape.bounds.top, width_, height_);
     left_ = shape.bounds.left;
     top_ = shape.bounds.top;
-    element_.setHidden(!shape.visible);
-    element_.listen("mousedown", [this](const Element::Event &event) {
+    element_.listen("mousedown", [](void *self, const Element::Event &event) {
         static const MouseButton kButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
-        if (event.button < 0 || event.button > 2 || !OnMouseDown)
+        auto *shape = static_cast<HatchedShape *>(self);
+        if (event.button < 0 || event.button > 2 || !shape->OnMouseDown)
             return;
-        OnMouseDown(kButtons[event.button], event.keys, event.x, event.y);
-    });
+        shape->OnMouseDown(kButtons[event.button], event.keys, event.x, event.y);
+    }, this);
     watch_pixel_ratio([](void *shape) { static_cast<HatchedShape *>(shape)->followPixelRatio(); }, this);
     watch_device_size(
         element_.handle(),
@@ -106,7 +100,10 @@ void HatchedShape::followPixelRatio()
 void HatchedShape::paintForRatio()
 {
     paintedRatio_ = emscripten_get_device_pixel_ratio();
-    paint(std::max(1, int(std::lround(width_ * paintedRatio_))), std::max(1, int(std::lround(height_ * paintedRatio_))));
+    // Rounded to the nearest device pixel (floor, which the WebAssembly does
+    // itself, where lround would be a function of the C library's).
+    paint(std::max(1, int(std::floor(width_ * paintedRatio_ + 0.5))),
+          std::max(1, int(std::floor(height_ * paintedRatio_ + 0.5))));
 }
 
 void HatchedShape::paint(int deviceWidth, int deviceHeight)

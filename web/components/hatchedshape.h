@@ -2,10 +2,9 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-#include <functional>
-
 #include "container.h"
 #include "element.h"
+#include "handler.h"
 #include "layout.h"
 
 enum class MouseButton { Left, Right, Middle };
@@ -31,7 +30,7 @@ public:
     int height() const { return height_; }
     void move(int left, int top);
 
-    std::function<void(MouseButton button, unsigned keys, int x, int y)> OnMouseDown;
+    Handler<void(MouseButton button, unsigned keys, int x, int y)> OnMouseDown;
 
 private:
     // Draws the shape into a canvas of this many device pixels, unless it is

@@ -4,9 +4,6 @@
 
 #include <emscripten.h>
 
-#include "cssvalues.h"
-#include "designfonts.h"
-
 namespace {
 
 // The page lays a text out by its advances, so the ink a slanted face's last
@@ -26,24 +23,18 @@ EM_JS(void, label_take_in_ink, (int handle), {
 
 }  // namespace
 
-void MouseLabel::create(const Container &container, const char *name, const layout::Label &label)
+void MouseLabel::create(const Container &, const char *name, const layout::Label &label)
 {
-    const Element &parent = container.client();
-    element_.create("div", name, &parent);
-    element_.setClass("label", true);
-    applyDesignFont(element_, label.font);
+    element_.take(name);
+    element_.describe(label.accessible.description);
     slanted_ = label.font.italic;
-    if (label.text.set)
-        element_.setStyle("color", cssColour(label.text.rgb));
-    if (label.back.set)
-        element_.setStyle("background-color", cssColour(label.back.rgb));
-    element_.describe(label.accessible.name, label.accessible.description);
-    // Never lower than the designed box, as in the other builds: a face
-    // standing in for the designed one may have a shorter line.
-    element_.setStyle("min-height", cssPixels(label.bounds.height));
-    move(label.bounds.left, label.bounds.top);
-    setVisible(label.visible);
-    setCaption(label.caption);
+    left_ = label.bounds.left;
+    top_ = label.bounds.top;
+    // The page holds the layout's caption already.
+    visible_ = label.visible;
+    inkPending_ = slanted_;
+    if (visible_)
+        takeInInk();
 }
 
 void MouseLabel::move(int left, int top)
@@ -53,7 +44,7 @@ void MouseLabel::move(int left, int top)
     element_.move(left, top);
 }
 
-void MouseLabel::setCaption(const std::string &caption)
+void MouseLabel::setCaption(const char *caption)
 {
     element_.setText(caption);
     inkPending_ = slanted_;

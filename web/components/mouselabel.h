@@ -2,8 +2,6 @@
 // Copyright 2026 The Nocturo developers
 #pragma once
 
-#include <string>
-
 #include "container.h"
 #include "element.h"
 #include "layout.h"
@@ -34,7 +32,7 @@ public:
     // new size straight away. The page measures it only when it is read:
     // each measurement makes the page lay itself out at once, which would
     // slow the start if every label did it.
-    void setCaption(const std::string &caption);
+    void setCaption(const char *caption);
 
     bool visible() const { return visible_; }
     void setVisible(bool visible);

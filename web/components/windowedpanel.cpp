@@ -12,17 +12,13 @@ EM_JS(void, blur_inside, (int handle), {
 });
 }  // namespace
 
-void WindowedPanel::create(const Container &container, const char *name, const layout::Panel &panel)
+void WindowedPanel::create(const Container &, const char *name, const layout::Panel &panel)
 {
-    const Element &parent = container.client();
-    element_.create("div", name, &parent);
-    element_.setClass("panel", true);
-    element_.setAttribute("role", "group");
-    element_.describe(panel.accessible.name, panel.accessible.description);
+    element_.take(name);
+    element_.describe(panel.accessible.description);
     width_ = panel.bounds.width;
     height_ = panel.bounds.height;
-    element_.setBounds(panel.bounds.left, panel.bounds.top, width_, height_);
-    setVisible(panel.visible);
+    visible_ = panel.visible;
 }
 
 void WindowedPanel::setVisible(bool visible)
