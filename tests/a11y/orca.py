@@ -67,9 +67,10 @@ def sentences(ts_file, locale):
 
 class Transcript:
     """Orca's utterances, read from its debug file as it writes it."""
-    # Orca 43 writes "SPEECH OUTPUT: 'text'{'established': False}"; another
-    # version may write something else after the text, or nothing.
-    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{[^{}]*\})?\s*$")
+    # Orca 43 writes "SPEECH OUTPUT: 'text'{'established': False}", Orca 48
+    # "SPEECH OUTPUT: 'text' {'established': False, 'family': {...}}";
+    # another version may write something else after the text, or nothing.
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\}|None)?\s*$")
     ANY_UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'")
 
     def __init__(self, path):
@@ -179,9 +180,13 @@ def move_to(orca, key, *words, presses=12):
 
 
 def phonemes(text, voice):
-    """What espeak-ng says for the text, as its phoneme mnemonics."""
-    return subprocess.run(["espeak-ng", "-q", "-x", "-v", voice, text], check=True, capture_output=True,
-                          text=True).stdout.split()
+    """What espeak-ng says for the text, as its phoneme mnemonics. A language
+    it has no voice for is spoken in its default voice: Orca 48 under the C
+    locale hands speech-dispatcher the language "c"."""
+    said = subprocess.run(["espeak-ng", "-q", "-x", "-v", voice, text], capture_output=True, text=True)
+    if said.returncode != 0:
+        said = subprocess.run(["espeak-ng", "-q", "-x", text], check=True, capture_output=True, text=True)
+    return said.stdout.split()
 
 
 def utterance(body):

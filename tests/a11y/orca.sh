@@ -39,7 +39,7 @@ xsession_wm
 TRANSCRIPT=$WORK/orca-debug.out
 show_transcript() {
     echo "--- what Orca said ($LANG, $KIND)"
-    sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)' \{0,1\}\({[^{}]*}\|None\)\{0,1\}$/\1 \2/p" "$TRANSCRIPT" 2>/dev/null \
+    sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)' \{0,1\}\({.*}\|None\)\{0,1\}$/\1 \2/p" "$TRANSCRIPT" 2>/dev/null \
         | tee "${NOCTURO_ORCA_TRANSCRIPT:-/dev/null}"
     [ -z "${NOCTURO_ORCA_TRANSCRIPT:-}" ] || cp "$TRANSCRIPT" "$NOCTURO_ORCA_TRANSCRIPT.debug" 2>/dev/null || true
 }
