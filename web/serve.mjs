@@ -153,7 +153,21 @@ function plain(response, status, text, headers = {}) {
   response.end(text);
 }
 
+// What HTTP/1.1 calls malformed and an older Node's parser lets through
+// (Debian 12's Node 18): a 1.1 request without Host, a header name that is
+// no token.
+const TOKEN = /^[!#$%&'*+.^_`|~0-9A-Za-z-]+$/;
+function malformed(request) {
+  if (request.httpVersion === '1.1' && request.headers.host === undefined)
+    return true;
+  return request.rawHeaders.some((field, i) => i % 2 === 0 && !TOKEN.test(field));
+}
+
 async function answer(root, request, response) {
+  if (malformed(request)) {
+    plain(response, 400, 'Bad request\n', { Connection: 'close' });
+    return;
+  }
   if (request.method !== 'GET' && request.method !== 'HEAD') {
     plain(response, 405, 'Method not allowed\n', { Allow: 'GET, HEAD' });
     return;
