@@ -68,8 +68,9 @@ process_state() {
     for t in /proc/"$1"/task/*; do
         states+=" $(cut -d' ' -f3 "$t/stat" 2>/dev/null)/$(cat "$t/wchan" 2>/dev/null)"
     done
-    printf '; process %s still runs, its threads (state/waiting in):%s; its windows on screen: %s' \
-        "$1" "$states" "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | paste -sd' ' || true)"
+    printf '; process %s still runs, its threads (state/waiting in):%s; its windows on screen: %s; the keyboard focus on %s, the active window %s' \
+        "$1" "$states" "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | paste -sd' ' || true)" \
+        "$(xdotool getwindowfocus 2>/dev/null || echo none)" "$(xdotool getactivewindow 2>/dev/null || echo none)"
 }
 
 # Ends a process this script started: politely, then (after 5 s) not.
