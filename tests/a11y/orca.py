@@ -278,10 +278,11 @@ def main():
     x, y = round(far[0] * screen_w / 100), round(far[1] * screen_h / 100)
     # The player moves there and hears what lies under the pointer (Orca's
     # mouse review, "blank") before the double-click: said after it, it cut
-    # the panel's sentence short now and then.
+    # the panel's sentence short now and then. On a busy machine Orca took
+    # more than 3 s to say it; the Linux build's walk hears nothing there.
     mark = orca.mark()
     xdotool("mousemove", x, y)
-    orca.settle("what lies under the pointer at %d %d" % (x, y), mark, "", limit=3, quiet=1.0, empty=True)
+    orca.settle("what lies under the pointer at %d %d" % (x, y), mark, "", limit=10, quiet=1.0, empty=True)
     mark = orca.mark()
     xdotool("click", "--repeat", 2, "--delay", 60, 1)
     orca.wait("that the panel is back after a double-click at %d %d" % (x, y), mark,
