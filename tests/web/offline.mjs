@@ -69,7 +69,10 @@ await run([
     });
     check(seen.beeps.length === 1, `${seen.beeps.length} beeps for one hit`);
     check(await s.text('lblGuide') === RULES.kWaitingCaption, 'no "Click Me!" under the moved target');
-  }],
+    // Chromium fetches the tab's icons, the manifest's among them, past the
+    // service worker on purpose (crbug.com/448427), so with the server gone
+    // that fetch may fail whatever the page does; nothing else may.
+  }, { allowErrors: /net::ERR_[A-Z_]+ .*\/pictures\/nocturo(-[0-9]+)?\.png$/ }],
 
   ['a new release\'s worker takes over once the old page has closed, and its cache replaces the old one', async (s) => {
     await workerActive(s);
