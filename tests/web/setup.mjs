@@ -91,11 +91,17 @@ await run([
                 'nocturo.css': readFileSync(join(process.argv[2], 'nocturo.css'), 'utf8') +
                   '@font-face { font-family: "Nocturo Gothic"; src: url("ipagp.ttf"); }\n' },
        beforeLoad: () => {
-         // The game shows its window when it starts, and the loading line goes.
-         new MutationObserver(() => {
-           if (window.faceAtStart === undefined && document.getElementById('loading')?.hidden)
-             window.faceAtStart = document.fonts.check('12px "Nocturo Gothic"');
-         }).observe(document, { subtree: true, attributes: true });
+         // The loader hands the game its Module as it starts it.
+         let module;
+         Object.defineProperty(window, 'Module', {
+           configurable: true,
+           get: () => module,
+           set: (value) => {
+             if (window.faceAtStart === undefined)
+               window.faceAtStart = document.fonts.check('12px "Nocturo Gothic"');
+             module = value;
+           },
+         });
        } }],
 
   ['opened from the disk (file://), the page plays: a hit beeps, the target moves', async (s) => {
